@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# install-dependencies.sh run|test
+# Installs, with apt-get on Debian 12, the packages that building and running
+# (run) or building and testing (test) need, and only those still missing.
+set -euo pipefail
+
+run_packages=(cmake make g++ qtbase5-dev fonts-dejavu-core)
+test_packages=(
+    "${run_packages[@]}"
+    clang libclang-rt-14-dev clang-tidy clang-format cppcheck
+    libbenchmark-dev
+    xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev
+    binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64 icoutils
+    desktop-file-utils appstream
+)
+
+case "${1:-}" in
+    run) wanted=("${run_packages[@]}") ;;
+    test) wanted=("${test_packages[@]}") ;;
+    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+        missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+"${as_root[@]}" apt-get update
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

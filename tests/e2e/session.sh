@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# A person's session with the real program in a real X server:
+#   session.sh SLOVOPLET SENDCLOSE OUTPUT-DIR
+# Starts the program with stray arguments, checks its window, pastes Latin
+# text from the clipboard, clicks "Конвертуј", copies the result back through
+# the clipboard, clicks "Обриши", and closes the window as a window manager
+# would. A screenshot of the converted text is left in OUTPUT-DIR.
+set -euo pipefail
+
+program=$1
+sendclose=$2
+outdir=$3
+mkdir -p "$outdir"
+screenshot=$outdir/session.png
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+"$program" datoteka.txt reč &
+pid=$!
+trap 'kill "$pid" 2>/dev/null || true' EXIT
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+[ -n "$window" ] || fail "no window appeared"
+
+title=$(xprop -id "$window" _NET_WM_NAME)
+[ "$title" = '_NET_WM_NAME(UTF8_STRING) = "Словоплет"' ] || fail "title is $title"
+geometry=$(xwininfo -id "$window")
+width=$(awk '/Width:/ { print $2 }' <<<"$geometry")
+height=$(awk '/Height:/ { print $2 }' <<<"$geometry")
+[ "$width" = 680 ] && [ "$height" = 609 ] || fail "window is ${width}x${height}, not 680x609"
+
+# Find the two text boxes and the button row between them the way a person
+# does, by looking: down one column of the window, the boxes are the two long
+# white runs and the buttons the first run of non-background rows after the
+# first box.
+locate_controls() {
+    import -window "$window" "$outdir/layout.png"
+    convert "$outdir/layout.png" -crop "1x${height}+60+0" -depth 8 txt:- |
+        awk -F'[ ,:]+' '
+            NR > 1 {
+                y = $2
+                white[y] = ($0 ~ /#FFFFFF/)
+                plain[y] = ($0 ~ /#EFEFEF/)
+            }
+            END {
+                runs = 0
+                for (y = 0; y <= last(white); y++) {
+                    if (white[y] && !white[y - 1]) start = y
+                    if (white[y] && !white[y + 1] && y - start > 50) {
+                        runs++; top[runs] = start; bottom[runs] = y
+                    }
+                }
+                for (y = bottom[1] + 2; y < top[2]; y++) {
+                    if (!plain[y] && !white[y] && plain[y - 1]) { bstart = y }
+                    if (bstart && plain[y]) { button = int((bstart + y) / 2); break }
+                }
+                print int((top[1] + bottom[1]) / 2), button, int((top[2] + bottom[2]) / 2)
+            }
+            function last(a,   k, m) { m = 0; for (k in a) if (k + 0 > m) m = k + 0; return m }'
+}
+read -r inputY buttonY outputY < <(locate_controls)
+[ -n "$buttonY" ] && [ "$inputY" -lt "$buttonY" ] && [ "$buttonY" -lt "$outputY" ] ||
+    fail "could not find the boxes and buttons (input $inputY, buttons $buttonY, output $outputY)"
+
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
+keys() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
+set_clipboard() { printf '%s' "$1" | xclip -selection clipboard -loops 1 & sleep 0.3; }
+copy_box() {
+    click $((width / 2)) "$1"
+    keys ctrl+a ctrl+c
+    xclip -selection clipboard -o
+}
+
+latin=$'  \tLjubav i nježnost, Džon i Đorđe.\nŠuma, čaša, ćilim, žaba; shvatiti LJUBAV  \n'
+expected=$'Љубав и њежност, Џон и Ђорђе.\nШума, чаша, ћилим, жаба; шватити ЛЈУБАВ'
+
+click $((width / 2)) "$inputY"
+set_clipboard "$latin"
+keys ctrl+v
+click $((width / 4)) "$buttonY"
+import -window "$window" "$screenshot"
+
+converted=$(copy_box "$outputY")
+[ "$converted" = "$expected" ] || fail "output box shows '$converted', expected '$expected'"
+pasted=$(copy_box "$inputY")
+[ "$pasted" = "${latin%$'\n'}" ] || fail "input box changed to '$pasted'"
+
+click $((width * 3 / 4)) "$buttonY"
+# An emptied box holds exactly what is typed into it afterwards.
+for y in "$inputY" "$outputY"; do
+    click $((width / 2)) "$y"
+    xdotool type --delay 50 'x'
+    [ "$(copy_box "$y")" = x ] || fail "a box at y=$y was not emptied by Обриши"
+done
+
+"$sendclose" "$window"
+trap - EXIT
+status=0
+timeout 10 tail --pid="$pid" -f /dev/null || fail "the program did not exit after the close request"
+wait "$pid" || status=$?
+[ "$status" = 0 ] || fail "the program exited with status $status"
+echo "PASS: session; screenshot in $screenshot"
