@@ -178,25 +178,29 @@ QString latinToCyrillic(const QString &text)
 {
     static constexpr LetterLookup lookup;
 
+    if (text.isEmpty())
+        return text;
+
     const QChar *in = text.constData();
-    const QChar *const end = in + text.size();
+    const QChar *const last = in + text.size() - 1;
     QString result(text.size(), Qt::Uninitialized);
     QChar *const begin = result.data();
     QChar *out = begin;
 
-    while (in != end) {
-        const char16_t unit = in->unicode();
-        if (in + 1 != end) {
-            const char16_t pair = lookup.pair(unit, in[1].unicode());
-            if (pair != 0) {
-                *out++ = QChar(pair);
-                in += 2;
-                continue;
-            }
+    // Every unit but the last has a successor, so the loop needs no end check
+    // for the pair; the last unit, unless a pair took it, can only be single.
+    while (in < last) {
+        const char16_t pair = lookup.pair(in[0].unicode(), in[1].unicode());
+        if (pair != 0) {
+            *out++ = QChar(pair);
+            in += 2;
+        } else {
+            *out++ = QChar(lookup.single(in->unicode()));
+            ++in;
         }
-        *out++ = QChar(lookup.single(unit));
-        ++in;
     }
+    if (in == last)
+        *out++ = QChar(lookup.single(in->unicode()));
 
     result.truncate(static_cast<int>(out - begin));
     return result;
