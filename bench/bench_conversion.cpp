@@ -13,14 +13,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
 
 namespace {
 
-constexpr int thousand = 1'000;
-constexpr int million = 1'000'000;
+constexpr std::int64_t thousand = 1'000;
+constexpr std::int64_t million = 1'000'000;
 
 const QString &sample(int length)
 {
@@ -95,7 +96,8 @@ void clickConvert(benchmark::State &state)
 void useTextBoxes(benchmark::State &state)
 {
     FilledWindow filled(int(state.range(0)));
-    const QString converted = Transliteration::latinToCyrillic(sample(int(state.range(0))).trimmed());
+    const QString converted
+        = Transliteration::latinToCyrillic(sample(int(state.range(0))).trimmed());
     for (auto _ : state) {
         benchmark::DoNotOptimize(filled.input->toPlainText().data());
         filled.output->setText(converted);
@@ -121,7 +123,8 @@ public:
             const bool single = run.run_type == Run::RT_Iteration;
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             if ((single || median) && !run.error_occurred && run.iterations > 0)
-                secondsPerIteration[run.run_name.str()] = run.real_accumulated_time / double(run.iterations);
+                secondsPerIteration[run.run_name.str()]
+                    = run.real_accumulated_time / double(run.iterations);
         }
         ConsoleReporter::ReportRuns(runs);
     }

@@ -80,7 +80,8 @@ void TestActions::convertShows_data()
         << QStringLiteral("\n  Nj ego\tš\n\nkonj  \n") << QStringLiteral("Њ его\tш\n\nкоњ");
     QTest::newRow("markup-like text stays text")
         << QStringLiteral("<b>lj</b> &amp;") << QStringLiteral("<б>љ</б> &амп;");
-    QTest::newRow("unmapped text") << QStringLiteral("xyz 42 ћирилица") << QStringLiteral("xyз 42 ћирилица");
+    QTest::newRow("unmapped text")
+        << QStringLiteral("xyz 42 ћирилица") << QStringLiteral("xyз 42 ћирилица");
 }
 
 void TestActions::convertShows()
@@ -117,7 +118,8 @@ void TestActions::convertLeavesInputAndFocusAlone()
 void TestActions::convertConvertsPastedRichTextAsPlain()
 {
     auto *mime = new QMimeData;
-    mime->setHtml(QStringLiteral("<p><b>Lj</b>ubav <i>i</i> <span style='color:red'>sreća</span></p>"));
+    mime->setHtml(
+        QStringLiteral("<p><b>Lj</b>ubav <i>i</i> <span style='color:red'>sreća</span></p>"));
     mime->setText(QStringLiteral("Ljubav i sreća"));
     QApplication::clipboard()->setMimeData(mime);
     input->paste();
@@ -137,12 +139,13 @@ void TestActions::convertReplacesOutput_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("same input twice") << QStringLiteral("nj") << QString()
-                                      << QStringLiteral("nj") << QStringLiteral("њ");
-    QTest::newRow("empty after a conversion") << QStringLiteral("nj") << QString()
-                                              << QString() << QStringLiteral("...");
-    QTest::newRow("text typed into the output") << QString() << QStringLiteral("moje")
-                                                << QStringLiteral("tvoje") << QStringLiteral("твоје");
+    QTest::newRow("same input twice")
+        << QStringLiteral("nj") << QString() << QStringLiteral("nj") << QStringLiteral("њ");
+    QTest::newRow("empty after a conversion")
+        << QStringLiteral("nj") << QString() << QString() << QStringLiteral("...");
+    QTest::newRow("text typed into the output")
+        << QString() << QStringLiteral("moje") << QStringLiteral("tvoje")
+        << QStringLiteral("твоје");
 }
 
 void TestActions::convertReplacesOutput()
@@ -196,7 +199,8 @@ void TestActions::clickRunsSlotOnce_data()
     QTest::addColumn<QString>("buttonName");
     QTest::addColumn<QString>("slotName");
 
-    QTest::newRow("convert") << QStringLiteral("convertButton") << QStringLiteral("onConvertClicked");
+    QTest::newRow("convert") << QStringLiteral("convertButton")
+                             << QStringLiteral("onConvertClicked");
     QTest::newRow("clear") << QStringLiteral("clearButton") << QStringLiteral("onClearClicked");
 }
 

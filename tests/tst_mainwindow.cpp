@@ -36,8 +36,9 @@ private slots:
 };
 
 static const char *const formObjectNames[] = {
-    "centralwidget", "verticalLayout", "titleLabel", "label", "inputLabel", "inputTextEdit",
-    "horizontalLayout", "convertButton", "clearButton", "outputLabel", "outputTextEdit",
+    "centralwidget", "verticalLayout", "titleLabel",       "label",
+    "inputLabel",    "inputTextEdit",  "horizontalLayout", "convertButton",
+    "clearButton",   "outputLabel",    "outputTextEdit",
 };
 
 template<typename T>
@@ -66,12 +67,12 @@ void TestMainWindow::findsFormObjectByName_data()
     QTest::addColumn<QString>("className");
 
     const char *const classNames[] = {
-        "QWidget", "QVBoxLayout", "QLabel", "QLabel", "QLabel", "QTextEdit",
+        "QWidget",     "QVBoxLayout", "QLabel",      "QLabel", "QLabel",    "QTextEdit",
         "QHBoxLayout", "QPushButton", "QPushButton", "QLabel", "QTextEdit",
     };
     for (std::size_t i = 0; i < std::size(formObjectNames); ++i)
-        QTest::newRow(formObjectNames[i]) << QString::fromLatin1(formObjectNames[i])
-                                          << QString::fromLatin1(classNames[i]);
+        QTest::newRow(formObjectNames[i])
+            << QString::fromLatin1(formObjectNames[i]) << QString::fromLatin1(classNames[i]);
 }
 
 void TestMainWindow::findsFormObjectByName()
@@ -130,9 +131,11 @@ void TestMainWindow::showsTexts_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("title label") << QStringLiteral("titleLabel") << QStringLiteral("Словоплет");
-    QTest::newRow("web address") << QStringLiteral("label") << QStringLiteral(SLOVOPLET_WEB_ADDRESS);
+    QTest::newRow("web address") << QStringLiteral("label")
+                                 << QStringLiteral(SLOVOPLET_WEB_ADDRESS);
     QTest::newRow("input caption") << QStringLiteral("inputLabel") << QStringLiteral("Латиница:");
-    QTest::newRow("convert button") << QStringLiteral("convertButton") << QStringLiteral("Конвертуј");
+    QTest::newRow("convert button")
+        << QStringLiteral("convertButton") << QStringLiteral("Конвертуј");
     QTest::newRow("clear button") << QStringLiteral("clearButton") << QStringLiteral("Обриши");
     QTest::newRow("output caption") << QStringLiteral("outputLabel") << QStringLiteral("Ћирилица:");
 }
@@ -143,7 +146,7 @@ void TestMainWindow::showsTexts()
     QFETCH(QString, text);
 
     MainWindow window;
-    QObject *object = window.findChild<QObject *>(name);
+    auto *object = window.findChild<QObject *>(name);
     QVERIFY(object);
 
     QCOMPARE(object->property("text").toString(), text);
@@ -156,7 +159,8 @@ void TestMainWindow::stylesTitle()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    QCOMPARE(title->styleSheet(), QStringLiteral("font-size: 18px; font-weight: bold; padding: 10px;"));
+    QCOMPARE(title->styleSheet(),
+             QStringLiteral("font-size: 18px; font-weight: bold; padding: 10px;"));
     QCOMPARE(title->alignment(), Qt::AlignCenter);
     QVERIFY(title->font().bold());
     QCOMPARE(title->font().pixelSize(), 18);
@@ -220,7 +224,8 @@ void TestMainWindow::chainsFocusThroughInputButtonsOutput()
     QWidget *input = child<QTextEdit>(window, "inputTextEdit");
 
     QList<QWidget *> chain;
-    for (QWidget *next = input->nextInFocusChain(); next != input; next = next->nextInFocusChain()) {
+    for (QWidget *next = input->nextInFocusChain(); next != input;
+         next = next->nextInFocusChain()) {
         if (next->focusPolicy() & Qt::TabFocus)
             chain << next;
     }
@@ -258,7 +263,8 @@ void TestMainWindow::declaresTwoPrivateSlots()
     }
 
     QCOMPARE(window.qt_metacast("MainWindow"), static_cast<void *>(&window));
-    QCOMPARE(window.qt_metacast("QMainWindow"), static_cast<void *>(static_cast<QMainWindow *>(&window)));
+    QCOMPARE(window.qt_metacast("QMainWindow"),
+             static_cast<void *>(static_cast<QMainWindow *>(&window)));
     QCOMPARE(window.qt_metacast("NoSuchClass"), nullptr);
 }
 

@@ -39,27 +39,33 @@ void TestTransliteration::convertsText_data()
     QTest::addColumn<QString>("latin");
     QTest::addColumn<QString>("cyrillic");
 
-    QTest::newRow("pair at start and inside") << QStringLiteral("Ljubljana") << QStringLiteral("Љубљана");
+    QTest::newRow("pair at start and inside")
+        << QStringLiteral("Ljubljana") << QStringLiteral("Љубљана");
     QTest::newRow("pair at the end") << QStringLiteral("konj") << QStringLiteral("коњ");
     QTest::newRow("D with caron pair") << QStringLiteral("Dže") << QStringLiteral("Џе");
     QTest::newRow("pair then diacritic") << QStringLiteral("Njegoš") << QStringLiteral("Његош");
     QTest::newRow("dj with stroke") << QStringLiteral("Đorđe") << QStringLiteral("Ђорђе");
     QTest::newRow("c with caron") << QStringLiteral("Čačak") << QStringLiteral("Чачак");
-    QTest::newRow("sh across a word seam") << QStringLiteral("shvatiti") << QStringLiteral("шватити");
+    QTest::newRow("sh across a word seam")
+        << QStringLiteral("shvatiti") << QStringLiteral("шватити");
     QTest::newRow("all-capital pair") << QStringLiteral("LJUBLJANA") << QStringLiteral("ЛЈУБЛЈАНА");
-    QTest::newRow("all-capital D with caron") << QStringLiteral("DŽEMPER") << QStringLiteral("ДЖЕМПЕР");
+    QTest::newRow("all-capital D with caron")
+        << QStringLiteral("DŽEMPER") << QStringLiteral("ДЖЕМПЕР");
     QTest::newRow("small-then-capital pair") << QStringLiteral("lJ") << QStringLiteral("лЈ");
     QTest::newRow("dj is two letters") << QStringLiteral("Djordje") << QStringLiteral("Дјордје");
     QTest::newRow("Yu") << QStringLiteral("Yugoslavija") << QStringLiteral("Югославија");
     QTest::newRow("lone y stays Latin") << QStringLiteral("yes") << QStringLiteral("yес");
     QTest::newRow("q stays Latin") << QStringLiteral("quiz") << QStringLiteral("qуиз");
     QTest::newRow("ch") << QStringLiteral("chokolada") << QStringLiteral("чоколада");
-    QTest::newRow("c with caron like ch") << QStringLiteral("čokolada") << QStringLiteral("чоколада");
-    QTest::newRow("pair inside a word") << QStringLiteral("injekcija") << QStringLiteral("ињекција");
+    QTest::newRow("c with caron like ch")
+        << QStringLiteral("čokolada") << QStringLiteral("чоколада");
+    QTest::newRow("pair inside a word")
+        << QStringLiteral("injekcija") << QStringLiteral("ињекција");
     QTest::newRow("d then zh") << QStringLiteral("dzh") << QStringLiteral("дж");
     QTest::newRow("all-capital SH") << QStringLiteral("SH") << QStringLiteral("СХ");
     QTest::newRow("all-capital YA") << QStringLiteral("YA") << QStringLiteral("YА");
-    QTest::newRow("punctuation and Cyrillic") << QStringLiteral("Ćao, свете!") << QStringLiteral("Ћао, свете!");
+    QTest::newRow("punctuation and Cyrillic")
+        << QStringLiteral("Ćao, свете!") << QStringLiteral("Ћао, свете!");
     QTest::newRow("Ya and ya") << QStringLiteral("Yasna yarost") << QStringLiteral("Ясна ярост");
 
     QTest::newRow("empty") << QString() << QString();
@@ -74,7 +80,8 @@ void TestTransliteration::convertsText_data()
     QTest::newRow("D and combining caron is not a pair")
         << units({ u'D', u'z', 0x030C }) << units({ u'Д', u'з', 0x030C });
     QTest::newRow("pair after a pair") << QStringLiteral("njlj") << QStringLiteral("њљ");
-    QTest::newRow("lone first letter after a pair") << QStringLiteral("njn") << QStringLiteral("њн");
+    QTest::newRow("lone first letter after a pair")
+        << QStringLiteral("njn") << QStringLiteral("њн");
     QTest::newRow("NUL inside") << units({ u'n', 0, u'j' }) << units({ u'н', 0, u'ј' });
     QTest::newRow("lone high surrogate before pair")
         << units({ 0xD800, u'l', u'j' }) << units({ 0xD800, u'љ' });
@@ -91,7 +98,7 @@ void TestTransliteration::convertsText()
     QFETCH(QString, latin);
     QFETCH(QString, cyrillic);
 
-    const QString before = latin;
+    const QString before(latin.constData(), latin.size()); // a copy that shares no data
     const QString result = latinToCyrillic(latin);
 
     QCOMPARE(result, cyrillic);
@@ -117,7 +124,8 @@ void TestTransliteration::convertsEveryEntry()
     QFETCH(QString, cyrillic);
 
     QCOMPARE(latinToCyrillic(latin), cyrillic);
-    QCOMPARE(latinToCyrillic(QStringLiteral("1") + latin + QStringLiteral("1")), QStringLiteral("1") + cyrillic + QStringLiteral("1"));
+    QCOMPARE(latinToCyrillic(QStringLiteral("1") + latin + QStringLiteral("1")),
+             QStringLiteral("1") + cyrillic + QStringLiteral("1"));
 }
 
 void TestTransliteration::passesThroughUnmappedUnits_data()
@@ -147,9 +155,8 @@ void TestTransliteration::passesThroughUnmappedUnits()
 void TestTransliteration::matchesStepByStepPass()
 {
     const QString alphabet = QStringLiteral("dDlLnNsScCzZyYžŽjJhHaAuUeoqxwč ćđšČĆĐŠ\n\tљџЉ")
-        + units({ 0x030C, 0x0301, 0x01C4, 0x01C5, 0x01C6, 0x01C7, 0x01C8, 0x01C9, 0x01CA,
-                  0x01CB, 0x01CC, 0xD800, 0xDBFF, 0xDC00, 0xDFFF, 0x0000, 0xFFFF, 0x017F,
-                  0x0180 });
+        + units({ 0x030C, 0x0301, 0x01C4, 0x01C5, 0x01C6, 0x01C7, 0x01C8, 0x01C9, 0x01CA, 0x01CB,
+                  0x01CC, 0xD800, 0xDBFF, 0xDC00, 0xDFFF, 0x0000, 0xFFFF, 0x017F, 0x0180 });
     QRandomGenerator random(20261231);
 
     for (int round = 0; round < 20000; ++round) {

@@ -15,6 +15,7 @@ struct Letter
 // The whole conversion table: pairs first, then the small and the capital
 // letters. Keys are case-sensitive: "LJ" and "lJ" are not pairs and go letter
 // by letter. Every value is a single code unit.
+// clang-format off
 constexpr Letter letterMap[] = {
     { u"Dž", u'Џ' },
     { u"dž", u'џ' },
@@ -89,6 +90,7 @@ constexpr Letter letterMap[] = {
     { u"Z", u'З' },
     { u"Ž", u'Ж' },
 };
+// clang-format on
 
 static_assert(std::size(letterMap) == 70);
 
@@ -158,10 +160,10 @@ private:
         return static_cast<std::uint8_t>(used);
     }
 
-    std::array<char16_t, keyUnitLimit> singles {};
-    std::array<std::uint8_t, 0x80> pairRows {};
-    std::array<std::uint8_t, keyUnitLimit> pairColumns {};
-    std::array<std::array<char16_t, maxPairSeconds>, maxPairFirsts> pairs {};
+    std::array<char16_t, keyUnitLimit> singles{};
+    std::array<std::uint8_t, 0x80> pairRows{};
+    std::array<std::uint8_t, keyUnitLimit> pairColumns{};
+    std::array<std::array<char16_t, maxPairSeconds>, maxPairFirsts> pairs{};
     std::size_t usedRows = 0;
     std::size_t usedColumns = 0;
 };

@@ -19,7 +19,7 @@ int main(int argc, char *argv[])
     }
     const Window window = std::strtoul(argv[1], nullptr, 0);
 
-    XEvent event {};
+    XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
     event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# static-analysis.sh BUILD-DIR
+# Formatting, clang-tidy and cppcheck over every C++ source of the project.
+# BUILD-DIR holds the compile_commands.json of a build that has every target,
+# the fuzz target included.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$1
+
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+mapfile -t units < <(git ls-files '*.cpp')
+
+echo "== clang-format"
+clang-format --dry-run --Werror "${sources[@]}"
+
+echo "== clang-tidy"
+# Each file's count of suppressed warnings in system headers is noise.
+printf '%s\n' "${units[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet 2>&1 |
+    { grep -v -E '^[0-9]+ warnings?( and [0-9]+ errors?)? generated\.$' || true; }
+
+echo "== cppcheck"
+# useStlAlgorithm is a matter of taste; the plain loops here read better.
+cppcheck --quiet --std=c++17 --language=c++ --library=qt \
+    --enable=warning,style,performance,portability --suppress=useStlAlgorithm \
+    --inline-suppr --error-exitcode=1 \
+    -I window -I transliteration -I tests/reference \
+    -DSLOVOPLET_WEB_ADDRESS='"slovoplet.example.org"' "${units[@]}"
+echo "static analysis: no findings"
