@@ -37,34 +37,33 @@ void countBytes(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * state.range(0) * qint64(sizeof(QChar)));
 }
 
-void copyText(benchmark::State &state)
+// Runs `work` on the sample text of the benchmark's length, keeping each
+// result alive until the next.
+template<typename Work>
+void measureOnSample(benchmark::State &state, Work work)
 {
     const QString &text = sample(int(state.range(0)));
     for (auto _ : state) {
-        QString copy(text.constData(), text.size());
-        benchmark::DoNotOptimize(copy.data());
+        QString result = work(text);
+        benchmark::DoNotOptimize(result.data());
     }
     countBytes(state);
+}
+
+void copyText(benchmark::State &state)
+{
+    measureOnSample(state,
+                    [](const QString &text) { return QString(text.constData(), text.size()); });
 }
 
 void convertText(benchmark::State &state)
 {
-    const QString &text = sample(int(state.range(0)));
-    for (auto _ : state) {
-        QString result = Transliteration::latinToCyrillic(text);
-        benchmark::DoNotOptimize(result.data());
-    }
-    countBytes(state);
+    measureOnSample(state, Transliteration::latinToCyrillic);
 }
 
 void convertTextStepByStep(benchmark::State &state)
 {
-    const QString &text = sample(int(state.range(0)));
-    for (auto _ : state) {
-        QString result = Reference::latinToCyrillic(text);
-        benchmark::DoNotOptimize(result.data());
-    }
-    countBytes(state);
+    measureOnSample(state, Reference::latinToCyrillic);
 }
 
 // A shown window with the sample text in its input box.

@@ -14,6 +14,18 @@
 #include <malloc.h>
 #endif
 
+// A shown main window and the widgets that the tests drive.
+struct ShownWindow
+{
+    ShownWindow() { window.show(); }
+
+    MainWindow window;
+    QTextEdit *input = window.findChild<QTextEdit *>(QStringLiteral("inputTextEdit"));
+    QTextEdit *output = window.findChild<QTextEdit *>(QStringLiteral("outputTextEdit"));
+    QPushButton *convertButton = window.findChild<QPushButton *>(QStringLiteral("convertButton"));
+    QPushButton *clearButton = window.findChild<QPushButton *>(QStringLiteral("clearButton"));
+};
+
 class TestEndurance : public QObject
 {
     Q_OBJECT
@@ -54,21 +66,17 @@ void TestEndurance::convertsHundredMillionUnits()
 
 void TestEndurance::windowConvertsTenMillionUnitPaste()
 {
-    MainWindow window;
-    auto *input = window.findChild<QTextEdit *>(QStringLiteral("inputTextEdit"));
-    auto *output = window.findChild<QTextEdit *>(QStringLiteral("outputTextEdit"));
-    auto *convertButton = window.findChild<QPushButton *>(QStringLiteral("convertButton"));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownWindow shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
     const QString text = QStringLiteral("  ") + Reference::serbianLatinText(10'000'000);
 
     QApplication::clipboard()->setText(text);
-    input->setFocus();
-    input->paste();
-    QCOMPARE(input->document()->characterCount() - 1, text.size());
-    QTest::mouseClick(convertButton, Qt::LeftButton);
+    shown.input->setFocus();
+    shown.input->paste();
+    QCOMPARE(shown.input->document()->characterCount() - 1, text.size());
+    QTest::mouseClick(shown.convertButton, Qt::LeftButton);
 
-    QCOMPARE(output->toPlainText(), Transliteration::latinToCyrillic(text.trimmed()));
+    QCOMPARE(shown.output->toPlainText(), Transliteration::latinToCyrillic(text.trimmed()));
 }
 
 #if defined(__GLIBC__) && !defined(SLOVOPLET_SANITIZED)
@@ -89,21 +97,16 @@ void TestEndurance::longSessionKeepsMemoryFlat()
     QSKIP(
         "the sanitizer's allocator does not report through mallinfo2; LeakSanitizer checks leaks");
 #else
-    MainWindow window;
-    auto *input = window.findChild<QTextEdit *>(QStringLiteral("inputTextEdit"));
-    auto *output = window.findChild<QTextEdit *>(QStringLiteral("outputTextEdit"));
-    auto *convertButton = window.findChild<QPushButton *>(QStringLiteral("convertButton"));
-    auto *clearButton = window.findChild<QPushButton *>(QStringLiteral("clearButton"));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ShownWindow shown;
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
 
-    const auto round = [&] {
-        QTest::keyClicks(input, QStringLiteral("Ljubav i nada"));
-        QTest::mouseClick(convertButton, Qt::LeftButton);
-        if (output->toPlainText() != QStringLiteral("Љубав и нада"))
+    const auto round = [&shown] {
+        QTest::keyClicks(shown.input, QStringLiteral("Ljubav i nada"));
+        QTest::mouseClick(shown.convertButton, Qt::LeftButton);
+        if (shown.output->toPlainText() != QStringLiteral("Љубав и нада"))
             return false;
-        QTest::mouseClick(clearButton, Qt::LeftButton);
-        return input->toPlainText().isEmpty() && output->toPlainText().isEmpty();
+        QTest::mouseClick(shown.clearButton, Qt::LeftButton);
+        return shown.input->toPlainText().isEmpty() && shown.output->toPlainText().isEmpty();
     };
 
     for (int i = 0; i < 200; ++i)
