@@ -98,11 +98,11 @@ void TestMainWindow::laysOutFormInOrder()
     QCOMPARE(central->layout(), vertical);
     QCOMPARE(horizontal->parent(), vertical);
 
+    QCOMPARE(vertical->count(), 7);
     const std::vector<QLayoutItem *> column = {
         vertical->itemAt(0), vertical->itemAt(1), vertical->itemAt(2), vertical->itemAt(3),
         vertical->itemAt(4), vertical->itemAt(5), vertical->itemAt(6),
     };
-    QCOMPARE(vertical->count(), 7);
     QCOMPARE(column[0]->widget(), child<QLabel>(window, "titleLabel"));
     QCOMPARE(column[1]->widget(), child<QLabel>(window, "label"));
     QCOMPARE(column[2]->widget(), child<QLabel>(window, "inputLabel"));

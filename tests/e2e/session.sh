@@ -20,7 +20,8 @@ fail() {
 
 "$program" datoteka.txt reč &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+clipboard_pid=
+trap 'kill "$pid" $clipboard_pid 2>/dev/null || true' EXIT
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
 [ -n "$window" ] || fail "no window appeared"
@@ -67,7 +68,13 @@ read -r inputY buttonY outputY < <(locate_controls)
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
 keys() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
-set_clipboard() { printf '%s' "$1" | xclip -selection clipboard -loops 1 & sleep 0.3; }
+# xclip (in the foreground of its own job) serves the text until the program
+# takes the clipboard with its own copy.
+set_clipboard() {
+    printf '%s' "$1" | xclip -selection clipboard -quiet &
+    clipboard_pid=$!
+    sleep 0.3
+}
 copy_box() {
     click $((width / 2)) "$1"
     keys ctrl+a ctrl+c
@@ -97,7 +104,7 @@ for y in "$inputY" "$outputY"; do
 done
 
 "$sendclose" "$window"
-trap - EXIT
+trap 'kill $clipboard_pid 2>/dev/null || true' EXIT
 status=0
 timeout 10 tail --pid="$pid" -f /dev/null || fail "the program did not exit after the close request"
 wait "$pid" || status=$?
