@@ -6,7 +6,7 @@ set -euo pipefail
 
 run_packages=(cmake make g++ qtbase5-dev fonts-dejavu-core)
 test_packages=(
-    "${run_packages[@]}"
+    "${run_packages[@]}" git
     clang libclang-rt-14-dev clang-tidy clang-format cppcheck
     libbenchmark-dev
     xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev
