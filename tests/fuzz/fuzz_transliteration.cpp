@@ -17,31 +17,20 @@ void check(bool condition)
         std::abort();
 }
 
-// The pairs that the one left-to-right pass matches in `text`.
-int countPairs(const QString &text)
+// Walks input and result side by side: a pair gives one unit, a letter with
+// an entry gives its value, and every other unit stands unchanged in its place.
+// Returns the number of pairs matched on the way.
+int checkUnitsInPlace(const QString &input, const QString &result)
 {
     const QMap<QString, QString> &map = Reference::letterMap();
     int pairs = 0;
-    for (int i = 0; i + 1 < text.size(); ++i) {
-        if (map.contains(text.mid(i, 2))) {
-            ++pairs;
-            ++i;
-        }
-    }
-    return pairs;
-}
-
-// Walks input and result side by side: a pair gives one unit, a letter with
-// an entry gives its value, and every other unit stands unchanged in its place.
-void checkUnitsInPlace(const QString &input, const QString &result)
-{
-    const QMap<QString, QString> &map = Reference::letterMap();
     int out = 0;
     for (int i = 0; i < input.size(); ++out) {
         check(out < result.size());
         const QString pair = input.mid(i, 2);
         if (pair.size() == 2 && map.contains(pair)) {
             check(result.at(out) == map.value(pair).at(0));
+            ++pairs;
             i += 2;
             continue;
         }
@@ -50,6 +39,7 @@ void checkUnitsInPlace(const QString &input, const QString &result)
         ++i;
     }
     check(out == result.size());
+    return pairs;
 }
 
 } // namespace
@@ -64,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     check(input == copy);
     check(result == Reference::latinToCyrillic(input));
-    check(result.size() == input.size() - countPairs(input));
     check(Transliteration::latinToCyrillic(result) == result);
-    checkUnitsInPlace(input, result);
+    const int pairs = checkUnitsInPlace(input, result);
+    check(result.size() == input.size() - pairs);
     return 0;
 }
