@@ -11,7 +11,7 @@ test_packages=(
     libbenchmark-dev
     xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev
     binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64 icoutils
-    desktop-file-utils appstream
+    desktop-file-utils appstream man-db time
 )
 
 case "${1:-}" in

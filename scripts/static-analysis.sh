@@ -23,6 +23,7 @@ echo "== cppcheck"
 cppcheck --quiet --std=c++17 --language=c++ --library=qt \
     --enable=warning,style,performance,portability --suppress=useStlAlgorithm \
     --inline-suppr --error-exitcode=1 \
-    -I window -I transliteration -I tests/reference \
-    -DSLOVOPLET_WEB_ADDRESS='"slovoplet.example.org"' "${units[@]}"
+    -I window -I transliteration -I cli -I tests/reference \
+    -DSLOVOPLET_WEB_ADDRESS='"slovoplet.example.org"' -DSLOVOPLET_VERSION='"0"' \
+    -DSLOVOPLET_CLI='"slovoplet-cli"' "${units[@]}"
 echo "static analysis: no findings"

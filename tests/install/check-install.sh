@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # check-install.sh CMAKE BUILD-DIR PREFIX APP-ID
 # Installs the build into an empty PREFIX and checks what lands there: the
-# program, the desktop entry and the metainfo (both validated) and the icon at
-# every size of the hicolor theme.
+# programs, the desktop entry and the metainfo (both validated), the icon at
+# every size of the hicolor theme, and the command-line converter's manual page
+# and bash completion.
 set -euo pipefail
 cmake=$1 build=$2 prefix=$3 appid=$4
 
@@ -11,6 +12,9 @@ rm -rf "$prefix"
 
 expected=(
     bin/slovoplet
+    bin/slovoplet-cli
+    share/man/man1/slovoplet-cli.1
+    share/bash-completion/completions/slovoplet-cli
     "share/applications/$appid.desktop"
     "share/metainfo/$appid.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$appid.svg"
@@ -21,7 +25,9 @@ done
 for file in "${expected[@]}"; do
     [ -f "$prefix/$file" ] || { echo "FAIL: $file was not installed" >&2; exit 1; }
 done
-[ -x "$prefix/bin/slovoplet" ] || { echo "FAIL: bin/slovoplet is not executable" >&2; exit 1; }
+for program in slovoplet slovoplet-cli; do
+    [ -x "$prefix/bin/$program" ] || { echo "FAIL: bin/$program is not executable" >&2; exit 1; }
+done
 for size in 16 32 48 64 128 256; do
     identify -format '%wx%h\n' "$prefix/share/icons/hicolor/${size}x${size}/apps/$appid.png" |
         grep -qx "${size}x${size}" || { echo "FAIL: the ${size}x${size} icon has another size" >&2; exit 1; }
@@ -29,4 +35,11 @@ done
 
 desktop-file-validate "$prefix/share/applications/$appid.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$appid.metainfo.xml"
+man --warnings -l "$prefix/share/man/man1/slovoplet-cli.1" 2>&1 >/dev/null |
+    { ! grep .; } || { echo "FAIL: the manual page has warnings" >&2; exit 1; }
+bash -n "$prefix/share/bash-completion/completions/slovoplet-cli"
+# The completion offers the options.
+completions=$(bash -c 'source "$1"; COMP_WORDS=(slovoplet-cli --in); COMP_CWORD=1
+    _slovoplet_cli; printf "%s\n" "${COMPREPLY[@]}"' bash "$prefix/share/bash-completion/completions/slovoplet-cli")
+[ "$completions" = --in-place ] || { echo "FAIL: completion of --in gives '$completions'" >&2; exit 1; }
 echo "PASS: installed and validated"

@@ -1,0 +1,23 @@
+#ifndef FILECONVERSION_H
+#define FILECONVERSION_H
+
+#include <QString>
+#include <QStringList>
+
+// The exit statuses that users of cat and sed expect.
+constexpr int exitSuccess = 0;
+constexpr int exitFailure = 1;
+constexpr int exitUsage = 2;
+
+struct ConversionJob
+{
+    QStringList inputs; // none, or "-", for standard input
+    QString output; // empty for standard output
+    bool inPlace = false;
+};
+
+// Converts the job's inputs one after another; reports each failure on
+// standard error and returns the exit status.
+int convertFiles(const ConversionJob &job);
+
+#endif // FILECONVERSION_H

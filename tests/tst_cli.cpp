@@ -1,0 +1,383 @@
+// The command-line converter driven as a user's shell drives it: arguments,
+// standard input, files and pipes in; standard output, standard error, files
+// and the exit status out.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <csignal>
+
+#include <unistd.h>
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void runs_data();
+    void runs();
+    void showsHelp();
+    void writesOutputFile();
+    void refusesOutputFileThatIsAnInput();
+    void refusesAppendingToAnInput();
+    void reportsFullStandardOutput();
+    void endsQuietlyOnClosedPipe();
+    void convertsPipeDataAsItArrives();
+    void convertsInPlaceKeepingPermissions();
+    void keepsOriginalWhenFolderIsUnwritable();
+    void keepsOriginalWhenDiskIsFull();
+    void keepsOriginalWhenInterrupted();
+
+private:
+    struct Result
+    {
+        QByteArray output;
+        QByteArray error;
+        int exitCode;
+    };
+
+    QString path(const QString &name) const { return dir->filePath(name); }
+    void writeFile(const QString &name, const QByteArray &contents) const;
+    QByteArray readFile(const QString &name) const;
+    QStringList leftoverFiles(const QStringList &expected) const;
+    void startCli(QProcess &process, const QStringList &arguments, bool asUser = false) const;
+    Result run(const QStringList &arguments, const QByteArray &input = {},
+               bool asUser = false) const;
+
+    std::unique_ptr<QTemporaryDir> dir;
+};
+
+namespace {
+
+const QString cli = QStringLiteral(SLOVOPLET_CLI);
+const QByteArray latin("Ljubav i nježnost\n");
+const QByteArray cyrillic("Љубав и њежност\n");
+
+QByteArray message(const QString &name, const char *reason)
+{
+    return "slovoplet-cli: " + QFile::encodeName(name) + ": " + reason + '\n';
+}
+
+// What a running process has written so far, from Linux's /proc.
+qint64 writtenBytes(qint64 pid)
+{
+    QFile io(QStringLiteral("/proc/%1/io").arg(pid));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("wchar: "))
+            return line.mid(7).toLongLong();
+    }
+    return -1;
+}
+
+QByteArray usage(const char *problem)
+{
+    return QByteArray("slovoplet-cli: ") + problem
+        + "\nTry 'slovoplet-cli --help' for more information.\n";
+}
+
+} // namespace
+
+void TestCli::init()
+{
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir->isValid());
+    // Readable by the unprivileged user that some tests run the program as.
+    QFile::setPermissions(dir->path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                              | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    writeFile(QStringLiteral("latin.txt"), latin);
+    writeFile(QStringLiteral("second.txt"), "Džep");
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("folder")));
+}
+
+void TestCli::writeFile(const QString &name, const QByteArray &contents) const
+{
+    QFile file(path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(contents), qint64(contents.size()));
+}
+
+QByteArray TestCli::readFile(const QString &name) const
+{
+    QFile file(path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+QStringList TestCli::leftoverFiles(const QStringList &expected) const
+{
+    QStringList files = QDir(dir->path()).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : expected)
+        files.removeOne(name);
+    return files;
+}
+
+// Root may write anywhere; the tests of permissions run the program as nobody.
+void TestCli::startCli(QProcess &process, const QStringList &arguments, bool asUser) const
+{
+    if (asUser && ::geteuid() == 0)
+        process.start(QStringLiteral("setpriv"),
+                      QStringList{ QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                   QStringLiteral("--clear-groups"), cli }
+                          + arguments);
+    else
+        process.start(cli, arguments);
+}
+
+TestCli::Result TestCli::run(const QStringList &arguments, const QByteArray &input,
+                             bool asUser) const
+{
+    QProcess process;
+    startCli(process, arguments, asUser);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(30000))
+        return { {}, "(no end)", -1 };
+    return { process.readAllStandardOutput(), process.readAllStandardError(),
+             process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1 };
+}
+
+void TestCli::runs_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QByteArray>("error");
+    QTest::addColumn<int>("exitCode");
+
+    const QString missing = QStringLiteral("@/missing.txt");
+    QTest::newRow("standard input") << QStringList() << latin << cyrillic << QByteArray() << 0;
+    QTest::newRow("dash for standard input")
+        << QStringList{ QStringLiteral("-") } << latin << cyrillic << QByteArray() << 0;
+    QTest::newRow("empty in, empty out")
+        << QStringList() << QByteArray() << QByteArray() << QByteArray() << 0;
+    QTest::newRow("nothing trimmed") << QStringList() << QByteArray(" \tlj \n\n")
+                                     << QByteArray(" \tљ \n\n") << QByteArray() << 0;
+    QTest::newRow("bytes that are no UTF-8 kept")
+        << QStringList() << QByteArray("\xEF\xBB\xBFn\0j\xFF\xC5\r\n", 10)
+        << QByteArray("\xEF\xBB\xBF"
+                      "н\0ј\xFF\xC5\r\n",
+                      12)
+        << QByteArray() << 0;
+    QTest::newRow("files in order, standard input between")
+        << QStringList{ QStringLiteral("@/latin.txt"), QStringLiteral("-"),
+                        QStringLiteral("@/second.txt") }
+        << QByteArray("Zh|") << cyrillic + "Ж|Џеп" << QByteArray() << 0;
+    QTest::newRow("missing file, the rest converted")
+        << QStringList{ missing, QStringLiteral("@/second.txt") } << QByteArray()
+        << QByteArray("Џеп") << message(missing, "No such file or directory") << 1;
+    QTest::newRow("folder, the rest converted")
+        << QStringList{ QStringLiteral("@/folder"), QStringLiteral("@/second.txt") } << QByteArray()
+        << QByteArray("Џеп") << message(QStringLiteral("@/folder"), "Is a directory") << 1;
+    QTest::newRow("unknown option") << QStringList{ QStringLiteral("--bogus") } << QByteArray()
+                                    << QByteArray() << usage("Unknown option 'bogus'.") << 2;
+    QTest::newRow("in place without a file")
+        << QStringList{ QStringLiteral("-i") } << QByteArray() << QByteArray()
+        << usage("--in-place needs a FILE") << 2;
+    QTest::newRow("in place with an output")
+        << QStringList{ QStringLiteral("-i"), QStringLiteral("-o"), QStringLiteral("@/out.txt"),
+                        QStringLiteral("@/latin.txt") }
+        << QByteArray() << QByteArray() << usage("--in-place and --output exclude each other") << 2;
+    QTest::newRow("in place on standard input")
+        << QStringList{ QStringLiteral("--in-place"), QStringLiteral("-") } << QByteArray()
+        << QByteArray() << usage("standard input cannot be replaced in place") << 2;
+    QTest::newRow("output without a name")
+        << QStringList{ QStringLiteral("-o") } << QByteArray() << QByteArray()
+        << usage("Missing value after '-o'.") << 2;
+    QTest::newRow("in place on a missing file")
+        << QStringList{ QStringLiteral("-i"), missing } << QByteArray() << QByteArray()
+        << message(missing, "No such file or directory") << 1;
+    QTest::newRow("write error") << QStringList{ QStringLiteral("-o"), QStringLiteral("/dev/full"),
+                                                 QStringLiteral("@/latin.txt") }
+                                 << QByteArray() << QByteArray()
+                                 << message(QStringLiteral("/dev/full"), "No space left on device")
+                                 << 1;
+    QTest::newRow("version") << QStringList{ QStringLiteral("--version") } << QByteArray()
+                             << QByteArray("slovoplet-cli " SLOVOPLET_VERSION "\n") << QByteArray()
+                             << 0;
+}
+
+void TestCli::runs()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, output);
+    QFETCH(QByteArray, error);
+    QFETCH(int, exitCode);
+
+    for (QString &argument : arguments)
+        argument.replace(QLatin1Char('@'), dir->path());
+    error.replace('@', QFile::encodeName(dir->path()));
+
+    const Result result = run(arguments, input);
+    QCOMPARE(result.output, output);
+    QCOMPARE(result.error, error);
+    QCOMPARE(result.exitCode, exitCode);
+}
+
+void TestCli::showsHelp()
+{
+    const Result result = run({ QStringLiteral("--help") });
+    QCOMPARE(result.exitCode, 0);
+    for (const char *option : { "--output <file>", "--in-place", "--version", "[FILE]..." })
+        QVERIFY2(result.output.contains(option), option);
+}
+
+void TestCli::writesOutputFile()
+{
+    const Result result
+        = run({ QStringLiteral("-o"), path(QStringLiteral("out.txt")),
+                path(QStringLiteral("latin.txt")), path(QStringLiteral("second.txt")) });
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.output, QByteArray());
+    QCOMPARE(readFile(QStringLiteral("out.txt")), cyrillic + "Џеп");
+}
+
+void TestCli::refusesOutputFileThatIsAnInput()
+{
+    const QString name = path(QStringLiteral("latin.txt"));
+    const Result result = run({ QStringLiteral("--output=") + name, name });
+    QCOMPARE(result.error, message(name, "input file is output file"));
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(readFile(QStringLiteral("latin.txt")), latin);
+}
+
+// `slovoplet-cli f >> f` would otherwise read its own output for ever.
+void TestCli::refusesAppendingToAnInput()
+{
+    const QString name = path(QStringLiteral("latin.txt"));
+    QProcess process;
+    process.setStandardOutputFile(name, QIODevice::Append);
+    process.start(cli, { name, path(QStringLiteral("second.txt")) });
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.readAllStandardError(), message(name, "input file is output file"));
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(readFile(QStringLiteral("latin.txt")), latin + "Џеп");
+}
+
+void TestCli::reportsFullStandardOutput()
+{
+    QProcess process;
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(cli, { path(QStringLiteral("latin.txt")) });
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.readAllStandardError(),
+             QByteArray("slovoplet-cli: write error: No space left on device\n"));
+    QCOMPARE(process.exitCode(), 1);
+}
+
+void TestCli::endsQuietlyOnClosedPipe()
+{
+    writeFile(QStringLiteral("big.txt"), latin.repeated(1 << 20));
+    QProcess converter;
+    QProcess head;
+    converter.setStandardOutputProcess(&head);
+    head.start(QStringLiteral("head"), { QStringLiteral("-c"), QStringLiteral("10") });
+    converter.start(cli, { path(QStringLiteral("big.txt")) });
+    QVERIFY(head.waitForFinished(30000));
+    QVERIFY(converter.waitForFinished(30000));
+    QCOMPARE(head.readAllStandardOutput(), cyrillic.left(10));
+    QCOMPARE(converter.readAllStandardError(), QByteArray());
+    QVERIFY(converter.exitStatus() == QProcess::CrashExit || converter.exitCode() != 0);
+}
+
+void TestCli::convertsPipeDataAsItArrives()
+{
+    QProcess process;
+    process.start(cli, QStringList());
+    process.write("Lj\n");
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT((output += process.readAllStandardOutput()) == "Љ\n", 10000);
+    process.write("Nj");
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.readAllStandardOutput(), QByteArray("Њ"));
+}
+
+void TestCli::convertsInPlaceKeepingPermissions()
+{
+    const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(path(QStringLiteral("latin.txt")), permissions));
+    const Result result = run({ QStringLiteral("-i"), path(QStringLiteral("latin.txt")),
+                                path(QStringLiteral("second.txt")) });
+    QCOMPARE(result.error, QByteArray());
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(readFile(QStringLiteral("latin.txt")), cyrillic);
+    QCOMPARE(readFile(QStringLiteral("second.txt")), QByteArray("Џеп"));
+    QCOMPARE(QFile::permissions(path(QStringLiteral("latin.txt"))) & 0x7077, permissions);
+    QCOMPARE(leftoverFiles({ QStringLiteral("latin.txt"), QStringLiteral("second.txt") }),
+             QStringList());
+}
+
+void TestCli::keepsOriginalWhenFolderIsUnwritable()
+{
+    const QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions entered = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(path(QStringLiteral("latin.txt")),
+                                  readable | QFile::WriteOwner | QFile::WriteOther));
+    QVERIFY(QFile::setPermissions(dir->path(), readable | entered));
+    const Result result
+        = run({ QStringLiteral("-i"), path(QStringLiteral("latin.txt")) }, {}, true);
+    QVERIFY(QFile::setPermissions(dir->path(), readable | entered | QFile::WriteOwner));
+    QVERIFY2(result.error.startsWith(message(path(QStringLiteral("latin.txt")), "").chopped(1)),
+             result.error.constData());
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(readFile(QStringLiteral("latin.txt")), latin);
+    QCOMPARE(leftoverFiles({ QStringLiteral("latin.txt"), QStringLiteral("second.txt") }),
+             QStringList());
+}
+
+// A file size limit stands in for a full disk: writes fail part way through.
+void TestCli::keepsOriginalWhenDiskIsFull()
+{
+    const QByteArray original = latin.repeated(1000);
+    writeFile(QStringLiteral("big.txt"), original);
+    QProcess process;
+    process.start(QStringLiteral("bash"),
+                  { QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 16; exec \"$@\""),
+                    QStringLiteral("bash"), cli, QStringLiteral("-i"),
+                    path(QStringLiteral("big.txt")) });
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY(process.readAllStandardError().startsWith(
+        message(path(QStringLiteral("big.txt")), "").chopped(1)));
+    QCOMPARE(readFile(QStringLiteral("big.txt")), original);
+    QCOMPARE(leftoverFiles({ QStringLiteral("latin.txt"), QStringLiteral("second.txt"),
+                             QStringLiteral("big.txt") }),
+             QStringList());
+}
+
+// Whenever the signal lands, the file is either as it was or wholly converted,
+// and no temporary file stays behind.
+void TestCli::keepsOriginalWhenInterrupted()
+{
+    const QByteArray original = QByteArray(128 << 20, 'a');
+    const QStringList kept{ QStringLiteral("latin.txt"), QStringLiteral("second.txt"),
+                            QStringLiteral("big.txt") };
+    writeFile(QStringLiteral("big.txt"), original);
+    QProcess process;
+    process.start(cli, { QStringLiteral("-i"), path(QStringLiteral("big.txt")) });
+    QVERIFY(process.waitForStarted());
+    // Aimed at the middle of the run: once the first converted block is
+    // written (the temporary file may have no name to look for).
+    QElapsedTimer waited;
+    waited.start();
+    while (writtenBytes(process.processId()) == 0 && waited.elapsed() < 10000)
+        QThread::usleep(100);
+    ::kill(pid_t(process.processId()), SIGTERM);
+    QVERIFY(process.waitForFinished(30000));
+    const QByteArray result = readFile(QStringLiteral("big.txt"));
+    QVERIFY(result == original || result == QByteArray("а").repeated(128 << 20));
+    if (result == original)
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(leftoverFiles(kept), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"

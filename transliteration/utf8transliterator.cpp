@@ -1,0 +1,161 @@
+#include "utf8transliterator.h"
+
+#include "letterlookup.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace Transliteration {
+
+namespace {
+
+using Byte = unsigned char;
+
+// A code point that is no key and ends no pair.
+constexpr char32_t noKey = LetterLookup::keyLimit;
+
+// Every key lies below U+0180: one byte of ASCII, or a lead byte C2 to C5 and
+// one continuation byte.
+constexpr bool isKeyLead(Byte byte)
+{
+    return byte >= 0xC2 && byte <= 0xC5;
+}
+
+constexpr bool isContinuation(Byte byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// The key candidate that starts at `in`: its code point (noKey if the bytes
+// there encode no code point below the limit) and its length in bytes, or a
+// length of 0 if the candidate may go on past `end`.
+struct Candidate
+{
+    char32_t codePoint;
+    int length;
+};
+
+Candidate readCandidate(const Byte *in, const Byte *end, bool atEnd)
+{
+    const Byte lead = *in;
+    if (lead < 0x80)
+        return { lead, 1 };
+    if (!isKeyLead(lead))
+        return { noKey, 1 };
+    if (in + 1 == end)
+        return { noKey, atEnd ? 1 : 0 };
+    if (!isContinuation(in[1]))
+        return { noKey, 1 };
+    return { char32_t((lead & 0x1F) << 6 | (in[1] & 0x3F)), 2 };
+}
+
+// Every value is a Cyrillic letter, two bytes in UTF-8; an unchanged code
+// point below the limit is one or two bytes, as it was.
+Byte *writeUtf8(char16_t codePoint, Byte *out)
+{
+    if (codePoint < 0x80) {
+        *out++ = Byte(codePoint);
+    } else {
+        *out++ = Byte(0xC0 | codePoint >> 6);
+        *out++ = Byte(0x80 | (codePoint & 0x3F));
+    }
+    return out;
+}
+
+// Converts the bytes from `in` to `end` into `out`, which has room for twice
+// as many, the same way latinToCyrillic() converts code units. Unless atEnd,
+// stops before a key that may go on past `end` (at most two bytes before it).
+// Returns where it stopped.
+const Byte *convertBytes(const Byte *in, const Byte *end, bool atEnd, Byte *&out)
+{
+    while (in < end) {
+        const Byte lead = *in;
+        if (lead >= 0x80 && !isKeyLead(lead)) {
+            *out++ = lead;
+            ++in;
+            continue;
+        }
+        const Candidate first = readCandidate(in, end, atEnd);
+        if (first.length == 0)
+            break;
+        if (first.codePoint == noKey) {
+            *out++ = lead;
+            ++in;
+            continue;
+        }
+        const LetterLookup::Entry entry = letterLookup.entry(first.codePoint);
+        if (entry.pairRow != 0 && in + first.length < end) {
+            const Candidate second = readCandidate(in + first.length, end, atEnd);
+            if (second.length == 0)
+                break;
+            const char16_t pair = letterLookup.pair(entry.pairRow, second.codePoint);
+            if (pair != 0) {
+                out = writeUtf8(pair, out);
+                in += first.length + second.length;
+                continue;
+            }
+        } else if (entry.pairRow != 0 && !atEnd) {
+            break;
+        }
+        out = writeUtf8(entry.single, out);
+        in += first.length;
+    }
+    return in;
+}
+
+} // namespace
+
+void Utf8Transliterator::feed(const char *data, int size, QByteArray &out)
+{
+    const int start = out.size();
+    out.resize(start + 2 * (pendingSize + size));
+    Byte *const outBegin = reinterpret_cast<Byte *>(out.data());
+    Byte *o = outBegin + start;
+    const Byte *in = reinterpret_cast<const Byte *>(data);
+    const Byte *const end = in + size;
+
+    if (pendingSize > 0) {
+        // The held-back bytes and enough of this block to finish any key
+        // they begin.
+        Byte joined[2 * maxPending];
+        const int taken = std::min(size, maxPending);
+        std::memcpy(joined, pending, std::size_t(pendingSize));
+        std::memcpy(joined + pendingSize, data, std::size_t(taken));
+        const int joinedSize = pendingSize + taken;
+        const int used = int(convertBytes(joined, joined + joinedSize, false, o) - joined);
+        if (used < pendingSize) {
+            // Too short a block to decide: all of it waits with the rest.
+            pendingSize = joinedSize - used;
+            std::memcpy(pending, joined + used, std::size_t(pendingSize));
+            out.resize(int(o - outBegin));
+            return;
+        }
+        in += used - pendingSize;
+        pendingSize = 0;
+    }
+
+    const Byte *const stop = convertBytes(in, end, false, o);
+    pendingSize = int(end - stop);
+    Q_ASSERT(pendingSize <= maxPending);
+    std::memcpy(pending, stop, std::size_t(pendingSize));
+    out.resize(int(o - outBegin));
+}
+
+void Utf8Transliterator::feed(const QByteArray &data, QByteArray &out)
+{
+    feed(data.constData(), data.size(), out);
+}
+
+void Utf8Transliterator::finish(QByteArray &out)
+{
+    const int start = out.size();
+    out.resize(start + 2 * pendingSize);
+    Byte *const outBegin = reinterpret_cast<Byte *>(out.data());
+    Byte *o = outBegin + start;
+    const Byte *in = reinterpret_cast<const Byte *>(pending);
+    convertBytes(in, in + pendingSize, true, o);
+    pendingSize = 0;
+    out.resize(int(o - outBegin));
+}
+
+} // namespace Transliteration

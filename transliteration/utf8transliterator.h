@@ -1,0 +1,30 @@
+#ifndef UTF8TRANSLITERATOR_H
+#define UTF8TRANSLITERATOR_H
+
+#include <QByteArray>
+
+namespace Transliteration {
+
+// The conversion of latinToCyrillic() applied to UTF-8 bytes as they stream
+// by, block after block. Every byte that is not part of the UTF-8 encoding of
+// a key is copied unchanged, invalid UTF-8 included, so no byte is lost or
+// replaced. A key split between two blocks converts as if it were whole: the
+// few bytes at the end of a block that may begin one wait for the next block.
+class Utf8Transliterator
+{
+public:
+    // Appends the conversion of `size` bytes at `data` to `out`.
+    void feed(const char *data, int size, QByteArray &out);
+    void feed(const QByteArray &data, QByteArray &out);
+    // Appends what the last block held back; the stream may then start anew.
+    void finish(QByteArray &out);
+
+private:
+    static constexpr int maxPending = 4;
+    char pending[maxPending] = {};
+    int pendingSize = 0;
+};
+
+} // namespace Transliteration
+
+#endif // UTF8TRANSLITERATOR_H
