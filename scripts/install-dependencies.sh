@@ -12,6 +12,11 @@ test_packages=(
     xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev
     binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64 icoutils
     desktop-file-utils appstream man-db time
+    icu-devtools
+    # Windows: Qt from Debian's source, MinGW-w64, Wine, the installer
+    dpkg-dev xz-utils g++-mingw-w64-x86-64-posix wine wine64 nsis file zip unzip
+    # packages: the .deb, its checks and a clean root to install it in
+    lintian reuse mmdebstrap ca-certificates
 )
 
 case "${1:-}" in

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # A person's session with the real program in a real X server:
-#   session.sh SLOVOPLET SENDCLOSE OUTPUT-DIR
+#   session.sh SENDCLOSE OUTPUT-DIR COMMAND...
+# COMMAND starts the program: its path, or for the Windows build Wine and the
+# path of slovoplet.exe.
 # Starts the program with stray arguments, checks its window, pastes Latin
 # text from the clipboard, clicks "Конвертуј", copies the result back through
 # the clipboard, clicks "Обриши", and closes the window as a window manager
 # would. A screenshot of the converted text is left in OUTPUT-DIR.
+# With SLOVOPLET_DESKTOP_ENTRY set to a desktop entry, the window's class must
+# be the one that entry names, as docks and task bars match them.
+# SLOVOPLET_WINDOW_TIMEOUT: how many seconds the window may take (20).
 set -euo pipefail
 
-program=$1
-sendclose=$2
-outdir=$3
+sendclose=$1
+outdir=$2
+shift 2
 mkdir -p "$outdir"
 screenshot=$outdir/session.png
 
@@ -18,16 +23,22 @@ fail() {
     exit 1
 }
 
-"$program" datoteka.txt reč &
+"$@" datoteka.txt reč &
 pid=$!
 clipboard_pid=
 trap 'kill "$pid" $clipboard_pid 2>/dev/null || true' EXIT
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+window=$(timeout "${SLOVOPLET_WINDOW_TIMEOUT:-20}" xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
 [ -n "$window" ] || fail "no window appeared"
 
 title=$(xprop -id "$window" _NET_WM_NAME)
 [ "$title" = '_NET_WM_NAME(UTF8_STRING) = "Словоплет"' ] || fail "title is $title"
+if [ -n "${SLOVOPLET_DESKTOP_ENTRY:-}" ]; then
+    entry_class=$(sed -n 's/^StartupWMClass=//p' "$SLOVOPLET_DESKTOP_ENTRY")
+    window_class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+    [ -n "$entry_class" ] && [ "$window_class" = "$entry_class" ] ||
+        fail "the window's class is '$window_class', the desktop entry names '$entry_class'"
+fi
 geometry=$(xwininfo -id "$window")
 width=$(awk '/Width:/ { print $2 }' <<<"$geometry")
 height=$(awk '/Height:/ { print $2 }' <<<"$geometry")
@@ -35,16 +46,19 @@ height=$(awk '/Height:/ { print $2 }' <<<"$geometry")
 
 # Find the two text boxes and the button row between them the way a person
 # does, by looking: down one column of the window, the boxes are the two long
-# white runs and the buttons the first run of non-background rows after the
-# first box.
+# white runs and the buttons the first run of rows after the first box that
+# have neither the boxes' white nor the window's background, whatever the
+# style draws it in (the colour at the top of the column).
 locate_controls() {
     import -window "$window" "$outdir/layout.png"
     convert "$outdir/layout.png" -crop "1x${height}+60+0" -depth 8 txt:- |
         awk -F'[ ,:]+' '
             NR > 1 {
                 y = $2
-                white[y] = ($0 ~ /#FFFFFF/)
-                plain[y] = ($0 ~ /#EFEFEF/)
+                colour = $0; sub(/.*#/, "", colour); sub(/ .*/, "", colour)
+                if (y == 2) background = colour
+                white[y] = (colour ~ /^FFFFFF/)
+                plain[y] = (y >= 2 && colour == background)
             }
             END {
                 runs = 0

@@ -2,8 +2,8 @@
 # check-install.sh CMAKE BUILD-DIR PREFIX APP-ID
 # Installs the build into an empty PREFIX and checks what lands there: the
 # programs, the desktop entry and the metainfo (both validated), the icon at
-# every size of the hicolor theme, and the command-line converter's manual page
-# and bash completion.
+# every size of the hicolor theme, the manual pages, the copyright and
+# changelog, and the command-line converter's bash completion.
 set -euo pipefail
 cmake=$1 build=$2 prefix=$3 appid=$4
 
@@ -13,7 +13,10 @@ rm -rf "$prefix"
 expected=(
     bin/slovoplet
     bin/slovoplet-cli
-    share/man/man1/slovoplet-cli.1
+    share/man/man1/slovoplet.1.gz
+    share/man/man1/slovoplet-cli.1.gz
+    share/doc/slovoplet/copyright
+    share/doc/slovoplet/changelog.Debian.gz
     share/bash-completion/completions/slovoplet-cli
     "share/applications/$appid.desktop"
     "share/metainfo/$appid.metainfo.xml"
@@ -35,8 +38,10 @@ done
 
 desktop-file-validate "$prefix/share/applications/$appid.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$appid.metainfo.xml"
-man --warnings -l "$prefix/share/man/man1/slovoplet-cli.1" 2>&1 >/dev/null |
-    { ! grep .; } || { echo "FAIL: the manual page has warnings" >&2; exit 1; }
+for page in slovoplet slovoplet-cli; do
+    man --warnings -l "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null |
+        { ! grep .; } || { echo "FAIL: the manual page $page.1 has warnings" >&2; exit 1; }
+done
 bash -n "$prefix/share/bash-completion/completions/slovoplet-cli"
 # The completion offers the options.
 completions=$(bash -c 'source "$1"; COMP_WORDS=(slovoplet-cli --in); COMP_CWORD=1

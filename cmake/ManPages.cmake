@@ -1,0 +1,18 @@
+# slovoplet_install_man_page(<page>.<section>.in)
+# Fills in the page's @VARIABLES@ and installs it compressed, as Debian's
+# policy wants manual pages: gzip -9 without a name or time stamp, so the
+# same source always gives the same bytes.
+function(slovoplet_install_man_page source)
+    get_filename_component(page ${source} NAME_WLE)
+    string(REGEX MATCH "[1-9]$" section ${page})
+    set(configured ${CMAKE_CURRENT_BINARY_DIR}/${page})
+    configure_file(${source} ${configured} @ONLY)
+    execute_process(
+        COMMAND gzip -9 --no-name --stdout ${configured}
+        OUTPUT_FILE ${configured}.gz
+        RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "gzip could not compress ${page}")
+    endif()
+    install(FILES ${configured}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+endfunction()

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# check-debian.sh BUILD-DIR SENDCLOSE
+# The Debian package of BUILD-DIR as a user gets it: made with CPack, checked
+# with lintian, installed with apt-get into a clean Debian 12 root (its
+# dependencies come from Debian alone), used there through a real session,
+# and purged, leaving no file of it behind. Then the source tarball, unpacked
+# and built offline with the README's command, the program started from it.
+# Needs root, network access to deb.debian.org, mmdebstrap, lintian, Xvfb.
+set -euo pipefail
+build=$(realpath "$1")
+sendclose=$(realpath "$2")
+here=$(dirname "$(realpath "$0")")
+work=$build/package-check
+root=$work/root
+
+say() { echo "check-debian: $*"; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+[ "$(id -u)" -eq 0 ] || fail "a clean root can only be made and used as root"
+for tool in cpack lintian mmdebstrap xvfb-run unshare; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-dependencies.sh test installs it)"
+done
+
+mounts=()
+cleanup() {
+    local i
+    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount -l "${mounts[i]}" 2>/dev/null || true; done
+}
+trap cleanup EXIT
+bind() {
+    mkdir -p "$root$1"
+    mount --bind "$1" "$root$1"
+    mounts+=("$root$1")
+}
+in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
+
+rm -rf "$work"
+mkdir -p "$work"
+
+say "making the package"
+(cd "$build" && cpack -G DEB >"$work/cpack.log") || fail "cpack -G DEB failed; see $work/cpack.log"
+deb=$(find "$build" -maxdepth 1 -name 'slovoplet_*_amd64.deb' -newer "$work" | head -n 1)
+[ -n "$deb" ] || fail "cpack made no slovoplet_*_amd64.deb"
+say "lintian $(basename "$deb")"
+lintian --fail-on error,warning "$deb" || fail "lintian reports errors or warnings"
+
+say "making a clean Debian 12 root"
+mmdebstrap --quiet --variant=minbase bookworm "$root" http://deb.debian.org/debian >"$work/mmdebstrap.log" 2>&1 ||
+    fail "mmdebstrap could not make the root (no network to deb.debian.org?); see $work/mmdebstrap.log"
+
+cp "$deb" "$root/tmp/"
+mkdir -p -m 1777 /tmp/.X11-unix
+bind /proc
+bind /dev
+bind /tmp/.X11-unix
+say "apt-get install ./$(basename "$deb")"
+in_root apt-get update >"$work/apt.log" 2>&1 &&
+    in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "./tmp/$(basename "$deb")" \
+        >>"$work/apt.log" 2>&1 ||
+    fail "apt-get could not install the package in the clean root; see $work/apt.log"
+in_root dpkg -L slovoplet >"$work/package-files"
+grep -qx /usr/bin/slovoplet "$work/package-files" || fail "the package holds no /usr/bin/slovoplet"
+
+# session ROOT OUTPUT-DIR COMMAND...: the end-to-end session under a new
+# Xvfb, for a program in ROOT (or / for one outside any root). The X server
+# runs outside the root; its socket is bound into the root and its cookie
+# copied there to the same path.
+session() {
+    xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" bash -c '
+        root=$1 sendclose=$2 outdir=$3 session=$4
+        shift 4
+        mkdir -p "$root$(dirname "$XAUTHORITY")"
+        [ "$root" = / ] || cp "$XAUTHORITY" "$root$XAUTHORITY"
+        exec bash "$session" "$sendclose" "$outdir" "$@"' \
+        bash "$1" "$sendclose" "$2" "$here/../e2e/session.sh" "${@:3}"
+}
+
+say "a session with the installed /usr/bin/slovoplet"
+# Started as a user's session starts it: a clean environment with only the
+# display of the X server.
+cat >"$root/tmp/start-slovoplet" <<'SCRIPT'
+#!/bin/sh
+exec env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME=/root \
+    DISPLAY="$DISPLAY" XAUTHORITY="$XAUTHORITY" /usr/bin/slovoplet "$@"
+SCRIPT
+SLOVOPLET_DESKTOP_ENTRY=$root/usr/share/applications/org.example.slovoplet.desktop \
+    session "$root" "$work/session" chroot "$root" /bin/sh /tmp/start-slovoplet ||
+    fail "the session with the installed program failed"
+
+say "apt-get purge slovoplet"
+in_root apt-get purge -y slovoplet >>"$work/apt.log" 2>&1 || fail "apt-get purge failed; see $work/apt.log"
+in_root dpkg-query -W slovoplet >/dev/null 2>&1 && fail "dpkg still knows the package after the purge"
+left=()
+while read -r path; do
+    [ -e "$root$path" ] || [ -L "$root$path" ] || continue
+    # A folder may stay when another package's files are in it.
+    [ -d "$root$path" ] && [ ! -L "$root$path" ] && in_root dpkg-query -S "$path" >/dev/null 2>&1 && continue
+    left+=("$path")
+done <"$work/package-files"
+[ ${#left[@]} -eq 0 ] || fail "the purge left files of the package behind: ${left[*]}"
+compgen -G "$root/var/lib/dpkg/info/slovoplet.*" >/dev/null && fail "dpkg's records of the package are left"
+
+say "the source tarball, built offline with scripts/run.sh"
+(cd "$build" && cpack --config CPackSourceConfig.cmake >"$work/cpack-source.log") ||
+    fail "cpack could not make the source tarball; see $work/cpack-source.log"
+tarball=$(find "$build" -maxdepth 1 -name 'slovoplet-*.tar.xz' -newer "$work" | head -n 1)
+[ -n "$tarball" ] || fail "cpack made no slovoplet-*.tar.xz"
+mkdir -p "$work/source"
+tar -xJf "$tarball" -C "$work/source"
+source=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d)
+# run.sh ends by becoming the program, so the session waits for its window
+# while it builds; without a network, nothing can be fetched on the way.
+SLOVOPLET_WINDOW_TIMEOUT=900 session / "$work/source-session" \
+    bash -c 'exec >"$0" 2>&1; exec unshare --net bash "$1"' "$work/source-build.log" "$source/scripts/run.sh" ||
+    fail "the source tarball did not build and start offline; see $work/source-build.log"
+say "PASS: package, clean install, purge and source tarball"

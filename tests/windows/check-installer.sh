@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# check-installer.sh SETUP.EXE WINE-RUN WINE-PREFIX SENDCLOSE OUTPUT-DIR
+# The installer as a Windows user meets it, in the build's Wine prefix: a
+# silent install into Program Files with a Start menu shortcut and an entry in
+# "Apps & features", the installed program started and used (the end-to-end
+# session), then a silent uninstall that leaves no file and no registry key.
+set -euo pipefail
+setup=$1 wine_run=$2 prefix=$3 sendclose=$4 outdir=$5
+here=$(dirname "$0")
+mkdir -p "$outdir"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+run() { "$wine_run" "$prefix" "$@"; }
+# NSIS's uninstaller runs on from a copy of itself after it returns.
+settle() { WINEPREFIX=$prefix timeout 120 wineserver -w || fail "Wine did not come to rest"; }
+# Wine's console shows no Cyrillic; an exported key is UTF-16.
+query() {
+    rm -f "$outdir/key.reg"
+    run reg export "$1" "$(winepath -w "$outdir/key.reg")" /y >/dev/null 2>&1 &&
+        iconv -f UTF-16 -t UTF-8 "$outdir/key.reg" | tr -d '\r'
+}
+
+programs="$prefix/drive_c/Program Files/Slovoplet"
+menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Словоплет"
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Slovoplet'
+vendor_key='HKLM\Software\The Slovoplet developers'
+
+if [ -e "$programs/Uninstall.exe" ]; then
+    run "$programs/Uninstall.exe" /S
+    settle
+fi
+
+run "$setup" /S || fail "the silent install failed"
+settle
+for file in slovoplet.exe Qt5Widgets.dll platforms/qwindows.dll Uninstall.exe; do
+    [ -f "$programs/$file" ] || fail "$file was not installed under Program Files"
+done
+[ -f "$menu/Словоплет.lnk" ] || fail "no Start menu shortcut: $(ls "$menu" 2>&1)"
+grep -aq 'slovoplet.exe' "$menu/Словоплет.lnk" || fail "the shortcut does not start slovoplet.exe"
+
+entry=$(query "$uninstall_key") || fail "no entry in Apps & features"
+echo "$entry"
+for value in '"DisplayName"="Словоплет"' "\"DisplayVersion\"=\"${SLOVOPLET_VERSION:?}\"" \
+    '"Publisher"="The Slovoplet developers"' '"DisplayIcon"=".*slovoplet.exe"' \
+    '"UninstallString"=".*Uninstall.exe.*"'; do
+    grep -Eq "^$value\$" <<<"$entry" || fail "the entry lacks $value"
+done
+
+bash "$here/../e2e/session.sh" "$sendclose" "$outdir" "$wine_run" "$prefix" "$programs/slovoplet.exe"
+settle
+
+run "$programs/Uninstall.exe" /S || fail "the silent uninstall failed"
+settle
+[ ! -e "$programs" ] || fail "left behind: $(find "$programs")"
+[ ! -e "$menu" ] || fail "left behind in the Start menu: $(find "$menu")"
+! query "$uninstall_key" >/dev/null || fail "the entry in Apps & features is left"
+! query "$vendor_key" >/dev/null || fail "the key $vendor_key is left"
+echo "PASS: installed, used and uninstalled without a trace"
