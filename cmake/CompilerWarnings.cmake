@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # slovoplet_set_warnings(<target>)
 # Turns on the warnings the project keeps clean with both g++ and clang++.
 function(slovoplet_set_warnings target)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Run by `cmake --install` of the Windows build: copies beside slovoplet.exe
 # every DLL that it and its Qt plugins import, directly or through another
 # DLL, and that the build's runtime folders hold; what none of them holds is

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # slovoplet_install_man_page(<page>.<section>.in)
 # Fills in the page's @VARIABLES@ and installs it compressed, as Debian's
 # policy wants manual pages: gzip -9 without a name or time stamp, so the

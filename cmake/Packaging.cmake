@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Packages made by CPack from the install rules: a Debian package on Linux;
 # a portable zip and an installer on Windows. `cpack` in the build folder
 # makes them all.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # With SLOVOPLET_SANITIZE every target of the project is built and linked with
 # AddressSanitizer (leak checking included) and UndefinedBehaviorSanitizer;
 # any finding stops the process.

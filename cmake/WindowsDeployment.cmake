@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What a Windows user gets in one folder, for the zip and the installer alike:
 # slovoplet.exe, the DLLs it loads (Qt's and the MinGW runtime's, found by
 # CMake from the executable's own imports, not from a list), Qt's windows

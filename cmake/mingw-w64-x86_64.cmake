@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Toolchain file for 64-bit Windows with Debian's MinGW-w64 (the POSIX-thread
 # variant, which Qt's threading and std::thread need):
 #   cmake -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \

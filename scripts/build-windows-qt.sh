@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # build-windows-qt.sh
 # Makes Qt 5 (qtbase) for 64-bit Windows with Debian's MinGW-w64, from
 # Debian's own source package of the Qt that this machine has, and prints the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # install-dependencies.sh run|test
 # Installs, with apt-get on Debian 12, the packages that building and running
 # (run) or building and testing (test) need, and only those still missing.

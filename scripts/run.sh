@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Словоплет in build/ and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

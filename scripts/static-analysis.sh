@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # static-analysis.sh BUILD-DIR
 # Formatting, clang-tidy and cppcheck over every C++ source of the project.
 # BUILD-DIR holds the compile_commands.json of a build that has every target,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Словоплет and runs the whole test suite headless: static analysis,
 # the suite under AddressSanitizer and UndefinedBehaviorSanitizer (clang++)
 # with a bounded fuzzing run, and the suite of the normal build (g++) last.

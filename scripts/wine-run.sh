@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # wine-run.sh WINE-PREFIX PROGRAM.exe [ARGUMENT]...
 # Runs a Windows program of the Windows build under Wine, the way CTest runs
 # the Windows builds of the tests: in the build's own Wine prefix (made on

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command-line converter driven as a user's shell drives it: arguments,
 // standard input, files and pipes in; standard output, standard error, files
 // and the exit status out.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Inputs far larger than a book, and a day's worth of use of one window.
 #include "latintocyrillic.h"
 #include "mainwindow.h"

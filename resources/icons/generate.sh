@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Regenerates every image of the application icon from slovoplet.svg: the
 # PNGs of the desktop icon theme and, from them, the Windows icon
 # ../slovoplet.ico (256 as PNG, the smaller sizes as 32-bit bitmaps).

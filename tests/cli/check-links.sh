@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check-links.sh SLOVOPLET-CLI
 # The command-line converter needs Qt Core and nothing of the GUI.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # stream.sh SLOVOPLET-CLI WORK-DIR
 # Streams more than 1 GiB of Serbian text through the converter in a pipe and
 # checks the output's length and checksum against the conversion of its

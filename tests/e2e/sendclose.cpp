@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // sendclose WINDOW-ID
 // Asks an X11 window to close the way a window manager does when the user
 // clicks its close button: a WM_PROTOCOLS client message with WM_DELETE_WINDOW.

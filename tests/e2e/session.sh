@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A person's session with the real program in a real X server:
 #   session.sh SENDCLOSE OUTPUT-DIR COMMAND...
 # COMMAND starts the program: its path, or for the Windows build Wine and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target: every UTF-16 text, lone surrogates and NUL included, must
 // convert to exactly what the step-by-step reference gives, and keep the
 // properties that hold for every input.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for the byte pass: any bytes convert to what the reference
 // gives (stray bytes kept in place, well-formed runs converted), the same in
 // whatever blocks they arrive, and well-formed UTF-8 to exactly the UTF-8 of

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check-install.sh CMAKE BUILD-DIR PREFIX APP-ID
 # Installs the build into an empty PREFIX and checks what lands there: the
 # programs, the desktop entry and the metainfo (both validated), the icon at

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check-debian.sh BUILD-DIR SENDCLOSE
 # The Debian package of BUILD-DIR as a user gets it: made with CPack, checked
 # with lintian, installed with apt-get into a clean Debian 12 root (its

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check-executable.sh OBJDUMP WRESTOOL SLOVOPLET.EXE VERSION OUTPUT-DIR
 # Reads the real slovoplet.exe as Windows sees it: a 64-bit program of the GUI
 # subsystem (no console window), with the version resource that Explorer's

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check-installer.sh SETUP.EXE WINE-RUN WINE-PREFIX SENDCLOSE OUTPUT-DIR
 # The installer as a Windows user meets it, in the build's Wine prefix: a
 # silent install into Program Files with a Start menu shortcut and an entry in

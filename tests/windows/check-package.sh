@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # check-package.sh OBJDUMP ZIP OUTPUT-DIR
 # Unpacks the portable zip into OUTPUT-DIR/unpacked as a Windows user would
 # and checks what is in it: the program with the Qt DLLs, the platform and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the icon group that the Windows executable carries, as extracted
 // from a real PE file into the .ico named by SLOVOPLET_ICON_FILE.
 #include <QFile>
