@@ -6,6 +6,8 @@
 #include "letterlookup.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace Transliteration {
@@ -52,17 +54,39 @@ Candidate readCandidate(const Byte *in, const Byte *end, bool atEnd)
     return { char32_t((lead & 0x1F) << 6 | (in[1] & 0x3F)), 2 };
 }
 
-// Every value is a Cyrillic letter, two bytes in UTF-8; an unchanged code
-// point below the limit is one or two bytes, as it was.
-Byte *writeUtf8(char16_t codePoint, Byte *out)
+// The UTF-8 form of a replacement: every value is a Cyrillic letter, two
+// bytes; an unchanged code point below the limit is one or two bytes, as it
+// was. Both bytes are always stored and the output advances by the length,
+// so that writing costs no branch.
+struct Utf8Letter
 {
-    if (codePoint < 0x80) {
-        *out++ = Byte(codePoint);
-    } else {
-        *out++ = Byte(0xC0 | codePoint >> 6);
-        *out++ = Byte(0x80 | (codePoint & 0x3F));
+    Byte bytes[2];
+    std::uint8_t length;
+    std::uint8_t pairRow;
+};
+
+constexpr Utf8Letter toUtf8(char16_t codePoint, std::uint8_t pairRow)
+{
+    if (codePoint < 0x80)
+        return { { Byte(codePoint), 0 }, 1, pairRow };
+    return { { Byte(0xC0 | codePoint >> 6), Byte(0x80 | (codePoint & 0x3F)) }, 2, pairRow };
+}
+
+// letterLookup's entries with their replacements in UTF-8, made by the
+// compiler.
+constexpr auto utf8Letters = [] {
+    std::array<Utf8Letter, LetterLookup::keyLimit> letters{};
+    for (std::size_t c = 0; c < letters.size(); ++c) {
+        const LetterLookup::Entry entry = letterLookup.entry(char32_t(c));
+        letters[c] = toUtf8(entry.single, entry.pairRow);
     }
-    return out;
+    return letters;
+}();
+
+Byte *write(const Utf8Letter &letter, Byte *out)
+{
+    std::memcpy(out, letter.bytes, sizeof letter.bytes);
+    return out + letter.length;
 }
 
 // Converts the bytes from `in` to `end` into `out`, which has room for twice
@@ -72,35 +96,32 @@ Byte *writeUtf8(char16_t codePoint, Byte *out)
 const Byte *convertBytes(const Byte *in, const Byte *end, bool atEnd, Byte *&out)
 {
     while (in < end) {
-        const Byte lead = *in;
-        if (lead >= 0x80 && !isKeyLead(lead)) {
-            *out++ = lead;
-            ++in;
-            continue;
-        }
         const Candidate first = readCandidate(in, end, atEnd);
         if (first.length == 0)
             break;
         if (first.codePoint == noKey) {
-            *out++ = lead;
-            ++in;
+            *out++ = *in++;
             continue;
         }
-        const LetterLookup::Entry entry = letterLookup.entry(first.codePoint);
-        if (entry.pairRow != 0 && in + first.length < end) {
-            const Candidate second = readCandidate(in + first.length, end, atEnd);
-            if (second.length == 0)
+        const Utf8Letter &letter = utf8Letters[first.codePoint];
+        if (letter.pairRow != 0) {
+            // Only the letters that can start a pair look at what follows.
+            const Byte *const next = in + first.length;
+            if (next == end && !atEnd)
                 break;
-            const char16_t pair = letterLookup.pair(entry.pairRow, second.codePoint);
-            if (pair != 0) {
-                out = writeUtf8(pair, out);
-                in += first.length + second.length;
-                continue;
+            if (next < end) {
+                const Candidate second = readCandidate(next, end, atEnd);
+                if (second.length == 0)
+                    break;
+                const char16_t pair = letterLookup.pair(letter.pairRow, second.codePoint);
+                if (pair != 0) {
+                    out = write(toUtf8(pair, 0), out);
+                    in = next + second.length;
+                    continue;
+                }
             }
-        } else if (entry.pairRow != 0 && !atEnd) {
-            break;
         }
-        out = writeUtf8(entry.single, out);
+        out = write(letter, out);
         in += first.length;
     }
     return in;
