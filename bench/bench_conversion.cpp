@@ -1,12 +1,16 @@
-// SPDX-FileCopyrightText: 2026 The Slovoplet developers
-// SPDX-License-Identifier: GPL-3.0-or-later
-
 // The conversion and the Convert click beside what they cannot beat: copying
-// the text, and what the two text boxes cost by themselves. At the end the
-// figures are set side by side as ratios of the same run, since absolute
-// times on a shared machine say little.
+// the text, and what the two text boxes cost by themselves; and beside the
+// pass of the previous release. At the end the figures are set side by side
+// as ratios of the same run, since absolute times on a shared machine say
+// little.
+//
+// A conversion and the copy it is compared with run in the same memory
+// regime, both warm (large buffers come back from the heap that the previous
+// iteration freed) and both fresh (every large buffer is a new mapping whose
+// pages the kernel has to fault in and clear).
 #include "latintocyrillic.h"
 #include "mainwindow.h"
+#include "previouspass.h"
 #include "referencetransliteration.h"
 #include "sampletext.h"
 
@@ -16,15 +20,36 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr std::int64_t thousand = 1'000;
 constexpr std::int64_t million = 1'000'000;
+
+enum class Memory { Warm, Fresh };
+
+// glibc serves blocks above M_MMAP_THRESHOLD from new mappings and gives the
+// heap's free top back above M_TRIM_THRESHOLD. 32 MiB is the highest
+// threshold it takes, so the warm regime holds up to 10 million units.
+void useMemory(Memory memory)
+{
+    constexpr int kibibyte = 1024;
+    const int threshold = memory == Memory::Warm ? 32 * kibibyte * kibibyte : 128 * kibibyte;
+    mallopt(M_MMAP_THRESHOLD, threshold);
+    mallopt(M_TRIM_THRESHOLD, memory == Memory::Warm ? 512 * kibibyte * kibibyte : threshold);
+}
+
+const char *memoryName(Memory memory)
+{
+    return memory == Memory::Warm ? "warm" : "fresh";
+}
 
 const QString &sample(int length)
 {
@@ -40,12 +65,19 @@ void countBytes(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * state.range(0) * qint64(sizeof(QChar)));
 }
 
-// Runs `work` on the sample text of the benchmark's length, keeping each
-// result alive until the next.
+// Runs `work` on the sample text of the benchmark's length in the given
+// memory regime, keeping each result alive until the next. In the warm
+// regime two untimed runs first leave a freed buffer of the result's size in
+// the heap.
 template<typename Work>
-void measureOnSample(benchmark::State &state, Work work)
+void measureOnSample(benchmark::State &state, Work work, Memory memory)
 {
+    useMemory(memory);
     const QString &text = sample(int(state.range(0)));
+    if (memory == Memory::Warm) {
+        for (int warmUp = 0; warmUp < 2; ++warmUp)
+            benchmark::DoNotOptimize(work(text).data());
+    }
     for (auto _ : state) {
         QString result = work(text);
         benchmark::DoNotOptimize(result.data());
@@ -53,20 +85,25 @@ void measureOnSample(benchmark::State &state, Work work)
     countBytes(state);
 }
 
-void copyText(benchmark::State &state)
+QString copyText(const QString &text)
 {
-    measureOnSample(state,
-                    [](const QString &text) { return QString(text.constData(), text.size()); });
+    return QString(text.constData(), text.size());
 }
 
-void convertText(benchmark::State &state)
-{
-    measureOnSample(state, Transliteration::latinToCyrillic);
-}
+using Conversion = QString (*)(const QString &);
 
-void convertTextStepByStep(benchmark::State &state)
+void registerOnSample(const char *name, Conversion work, Memory memory,
+                      const std::vector<std::int64_t> &lengths)
 {
-    measureOnSample(state, Reference::latinToCyrillic);
+    const std::string fullName = std::string(memoryName(memory)) + '/' + name;
+    auto *benchmark
+        = benchmark::RegisterBenchmark(fullName.c_str(), [work, memory](benchmark::State &state) {
+              measureOnSample(state, work, memory);
+          });
+    for (std::int64_t length : lengths)
+        benchmark->Arg(length);
+    if (work == Reference::latinToCyrillic)
+        benchmark->Unit(benchmark::kMillisecond);
 }
 
 // A shown window with the sample text in its input box.
@@ -87,6 +124,7 @@ struct FilledWindow
 
 void clickConvert(benchmark::State &state)
 {
+    useMemory(Memory::Warm);
     FilledWindow filled(int(state.range(0)));
     for (auto _ : state)
         filled.convertButton->click();
@@ -97,6 +135,7 @@ void clickConvert(benchmark::State &state)
 // and filling the output box with the converted text.
 void useTextBoxes(benchmark::State &state)
 {
+    useMemory(Memory::Warm);
     FilledWindow filled(int(state.range(0)));
     const QString converted
         = Transliteration::latinToCyrillic(sample(int(state.range(0))).trimmed());
@@ -107,9 +146,21 @@ void useTextBoxes(benchmark::State &state)
     countBytes(state);
 }
 
-BENCHMARK(copyText)->Arg(thousand)->Arg(million)->Arg(10 * million)->Arg(50 * million);
-BENCHMARK(convertText)->Arg(thousand)->Arg(million)->Arg(10 * million)->Arg(50 * million);
-BENCHMARK(convertTextStepByStep)->Arg(thousand)->Arg(million)->Unit(benchmark::kMillisecond);
+void registerConversions()
+{
+    for (Memory memory : { Memory::Warm, Memory::Fresh }) {
+        const std::vector<std::int64_t> lengths = memory == Memory::Warm
+            ? std::vector<std::int64_t>{ thousand, million, 10 * million }
+            : std::vector<std::int64_t>{ million, 10 * million, 50 * million };
+        registerOnSample("copyText", copyText, memory, lengths);
+        registerOnSample("convertText", Transliteration::latinToCyrillic, memory, lengths);
+    }
+    registerOnSample("previousPass", Previous::latinToCyrillic, Memory::Warm,
+                     { thousand, million, 10 * million });
+    registerOnSample("convertTextStepByStep", Reference::latinToCyrillic, Memory::Warm,
+                     { thousand, million });
+}
+
 BENCHMARK(clickConvert)->Arg(million)->Arg(10 * million)->Unit(benchmark::kMillisecond);
 BENCHMARK(useTextBoxes)->Arg(million)->Arg(10 * million)->Unit(benchmark::kMillisecond);
 
@@ -135,13 +186,16 @@ public:
     {
         ConsoleReporter::Finalize();
         std::printf("\nRatios of this run (real time):\n");
-        for (const char *length : { "1000", "1000000", "10000000", "50000000" })
-            printRatio("convertText", "copyText", length, length);
+        for (const char *length : { "1000", "1000000", "10000000" })
+            printRatio("warm/convertText", "warm/copyText", length, length);
+        for (const char *length : { "1000000", "10000000", "50000000" })
+            printRatio("fresh/convertText", "fresh/copyText", length, length);
+        for (const char *length : { "1000", "1000000", "10000000" })
+            printRatio("warm/previousPass", "warm/convertText", length, length);
         for (const char *length : { "1000", "1000000" })
-            printRatio("convertTextStepByStep", "convertText", length, length);
-        printRatio("convertText", "convertText", "50000000", "10000000");
-        printRatio("copyText", "copyText", "50000000", "10000000");
-        printPassGrowth();
+            printRatio("warm/convertTextStepByStep", "warm/convertText", length, length);
+        printRatio("fresh/convertText", "fresh/convertText", "50000000", "10000000");
+        printRatio("fresh/copyText", "fresh/copyText", "50000000", "10000000");
         for (const char *length : { "1000000", "10000000" })
             printRatio("clickConvert", "useTextBoxes", length, length);
     }
@@ -156,24 +210,8 @@ private:
         const auto foundBase = secondsPerIteration.find(base);
         if (found == secondsPerIteration.end() || foundBase == secondsPerIteration.end())
             return;
-        std::printf("  %-32s / %-26s %8.2f\n", run.c_str(), base.c_str(),
+        std::printf("  %-36s / %-28s %8.2f\n", run.c_str(), base.c_str(),
                     found->second / foundBase->second);
-    }
-
-    // How the conversion's own work, its time less that of the copy, grows from
-    // 10 to 50 million units: the allocation of the result costs both the same,
-    // and above a size the allocator hands out fresh pages for every result.
-    void printPassGrowth() const
-    {
-        const auto time = [this](const char *run) {
-            const auto found = secondsPerIteration.find(run);
-            return found == secondsPerIteration.end() ? 0.0 : found->second;
-        };
-        const double large = time("convertText/50000000") - time("copyText/50000000");
-        const double small = time("convertText/10000000") - time("copyText/10000000");
-        if (large > 0 && small > 0)
-            std::printf("  %-61s %8.2f\n", "(convert - copy)/50000000 / (convert - copy)/10000000",
-                        large / small);
     }
 
     std::map<std::string, double> secondsPerIteration;
@@ -187,6 +225,15 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     QApplication app(argc, argv);
+
+    // The comparison with the previous pass means something only while both
+    // give the same text.
+    const QString &text = sample(int(million));
+    if (Previous::latinToCyrillic(text) != Transliteration::latinToCyrillic(text)) {
+        std::fprintf(stderr, "the previous pass and today's give different results\n");
+        return 1;
+    }
+    registerConversions();
 
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

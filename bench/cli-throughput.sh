@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# cli-throughput.sh SLOVOPLET-CLI [WORK-DIR]
+# Converts 256 MB of Serbian prose in the Latin script from a file on a tmpfs
+# into a file beside it, and sets the time beside that of `cat` (reading and
+# writing alone), of ICU's `uconv -x` and of `sed -f` with the same 70
+# replacements, taken from the program's own letter table with its pairs
+# first. The two slow ones convert a 16 MB slice and their time is scaled up;
+# all three outputs of that slice must be byte-identical. Then the peak memory
+# of a 10 MB and a 2 GiB stream through a pipe.
+set -euo pipefail
+cli=$(realpath "$1")
+work=${2:-/dev/shm/slovoplet-bench}
+source_dir=$(dirname "$(realpath "$0")")/..
+export LC_ALL=C.UTF-8
+for tool in uconv sed /usr/bin/time; do
+    command -v "$tool" >/dev/null || { echo "$tool is missing (icu-devtools, sed, time)" >&2; exit 1; }
+done
+mkdir -p "$work"
+
+# The table as "latin cyrillic" lines, in its own order.
+table=$work/table
+sed -n "s/^ *{ u\"\([^\"]*\)\", u'\([^']*\)' },\$/\1 \2/p" \
+    "$source_dir/transliteration/lettermap.h" >"$table"
+[ "$(wc -l <"$table")" -eq 70 ] || { echo "could not read the 70 entries of the letter table" >&2; exit 1; }
+while read -r latin cyrillic; do printf '%s > %s ;\n' "$latin" "$cyrillic"; done <"$table" >"$work/rules.icu"
+while read -r latin cyrillic; do printf 's/%s/%s/g\n' "$latin" "$cyrillic"; done <"$table" >"$work/rules.sed"
+
+# Whole lines of prose, doubled up to 256 MB.
+prose=$work/prose.txt
+if [ ! -f "$prose" ]; then
+    cat >"$prose.part" <<'TEXT'
+Ljubičasta šljiva u džepu, njen đak i čaša ćudljive žute džezve. Njegoš je pisao o ljudima koji žele da žive slobodno; Đorđe i Ljiljana Džaković čuvaju njivu pored Drine, gde se čuje šum vode i cvrkut ptica.
+Naš čika Živojin ćuti, ali njegove oči govore: „Ljubav je jača od straha, a znanje od sile!“ U Čačku, Šapcu i Nišu deca uče ćirilicu i latinicu – oba pisma su naša.
+Džemper od meke vune, šešir, čizme i šal čekaju zimu. Ćevapi sa lukom? Naravno, i čaj od nane, 2 šolje.
+TEXT
+    while [ "$(stat -c %s "$prose.part")" -lt $((256 * 1000 * 1000)) ]; do
+        cat "$prose.part" "$prose.part" >"$prose.double" && mv "$prose.double" "$prose.part"
+    done
+    head -c $((256 * 1000 * 1000)) "$prose.part" | head -n -1 >"$prose"
+    rm "$prose.part"
+fi
+slice=$work/slice.txt
+head -c $((16 * 1000 * 1000)) "$prose" | head -n -1 >"$slice"
+
+seconds() { # COMMAND...: runs it and prints its wall time in seconds
+    local start end
+    start=$(date +%s%N)
+    "$@"
+    end=$(date +%s%N)
+    awk -v ns=$((end - start)) 'BEGIN { printf "%.3f\n", ns / 1e9 }'
+}
+into() { local out=$1; shift; "$@" >"$out"; }
+
+size=$(stat -c %s "$prose")
+scale=$(awk -v a="$size" -v b="$(stat -c %s "$slice")" 'BEGIN { printf "%.3f\n", a / b }')
+cat_time=$(seconds into "$work/out.cat" cat "$prose")
+cli_time=$(seconds into "$work/out.cli" "$cli" "$prose")
+uconv_time=$(seconds into "$work/slice.uconv" uconv -f utf-8 -t utf-8 -x "$(cat "$work/rules.icu")" "$slice")
+sed_time=$(seconds into "$work/slice.sed" sed -f "$work/rules.sed" "$slice")
+"$cli" "$slice" >"$work/slice.cli"
+cmp "$work/slice.cli" "$work/slice.uconv" || { echo "uconv's output differs" >&2; exit 1; }
+cmp "$work/slice.cli" "$work/slice.sed" || { echo "sed's output differs" >&2; exit 1; }
+
+ratio() { awk -v a="$1" -v b="$2" -v s="${3:-1}" 'BEGIN { printf "%.2f\n", a * s / b }'; }
+echo "input $size bytes, output $(stat -c %s "$work/out.cli") bytes (tmpfs $work)"
+echo "cat $cat_time s, slovoplet-cli $cli_time s, uconv $uconv_time s and sed $sed_time s for 1/$scale"
+echo "slovoplet-cli / cat:   $(ratio "$cli_time" "$cat_time")"
+echo "uconv / slovoplet-cli: $(ratio "$uconv_time" "$cli_time" "$scale")"
+echo "sed / slovoplet-cli:   $(ratio "$sed_time" "$cli_time" "$scale")"
+
+peak() { # BYTES: the converter's peak memory in KiB for a pipe of that many bytes
+    local count=$(($1 / $(stat -c %s "$slice") + 1))
+    for ((i = 0; i < count; i++)); do cat "$slice"; done | head -c "$1" |
+        /usr/bin/time -f %M -o "$work/peak" "$cli" >/dev/null
+    cat "$work/peak"
+}
+echo "peak memory: 10 MB pipe $(peak $((10 * 1000 * 1000))) KiB, 2 GiB pipe $(peak $((2 * 1024 * 1024 * 1024))) KiB"
