@@ -2,30 +2,36 @@
 # SPDX-FileCopyrightText: 2026 The Slovoplet developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# install-dependencies.sh run|test
+# install-dependencies.sh run|windows|test
 # Installs, with apt-get on Debian 12, the packages that building and running
-# (run) or building and testing (test) need, and only those still missing.
+# (run), building the Windows program and its packages (windows) or building
+# and testing everything (test) need, and only those still missing.
 set -euo pipefail
 
 run_packages=(cmake make g++ qtbase5-dev fonts-dejavu-core)
+# The Windows build: Qt from Debian's source, MinGW-w64 and the installer maker
+windows_packages=(
+    "${run_packages[@]}" dpkg-dev xz-utils ca-certificates
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis
+)
 test_packages=(
     "${run_packages[@]}" git
     clang libclang-rt-14-dev clang-tidy clang-format cppcheck
     libbenchmark-dev
     xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev
-    binutils-mingw-w64-x86-64 gcc-mingw-w64-x86-64 icoutils
+    icoutils
     desktop-file-utils appstream man-db time
     icu-devtools
-    # Windows: Qt from Debian's source, MinGW-w64, Wine, the installer
-    dpkg-dev xz-utils g++-mingw-w64-x86-64-posix wine wine64 nsis file zip unzip
+    "${windows_packages[@]}" wine wine64 file zip unzip
     # packages: the .deb, its checks and a clean root to install it in
     lintian reuse mmdebstrap ca-certificates
 )
 
 case "${1:-}" in
     run) wanted=("${run_packages[@]}") ;;
+    windows) wanted=("${windows_packages[@]}") ;;
     test) wanted=("${test_packages[@]}") ;;
-    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+    *) echo "usage: $0 run|windows|test" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -2,14 +2,18 @@
 # SPDX-FileCopyrightText: 2026 The Slovoplet developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds Словоплет and runs the whole test suite headless: static analysis,
-# the suite under AddressSanitizer and UndefinedBehaviorSanitizer (clang++)
-# with a bounded fuzzing run, and the suite of the normal build (g++) last.
+# Builds Словоплет and runs the whole test suite headless: the licence
+# check, static analysis, the suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer (clang++) with bounded fuzzing runs, the suite of
+# the normal build (g++), the Debian package installed in a clean Debian 12
+# root, and the Windows build with its packages, under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 bash scripts/install-dependencies.sh test
+
+reuse lint
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSLOVOPLET_WERROR=ON -DSLOVOPLET_REQUIRE_ALL_TESTS=ON
@@ -24,3 +28,11 @@ bash scripts/static-analysis.sh build-sanitize
 
 ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
+
+bash tests/package/check-debian.sh build build/tests/sendclose
+
+bash scripts/build-windows.sh -DSLOVOPLET_WERROR=ON -DSLOVOPLET_REQUIRE_ALL_TESTS=ON \
+    -DSLOVOPLET_HOST_SENDCLOSE="$PWD/build/tests/sendclose"
+# One at a time: the suites share the build's Wine prefix and its server.
+xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+    ctest --test-dir build-windows --output-on-failure
