@@ -95,12 +95,15 @@ Byte *write(const Utf8Letter &letter, Byte *out)
 // Returns where it stopped.
 const Byte *convertBytes(const Byte *in, const Byte *end, bool atEnd, Byte *&out)
 {
+    // A local copy: bytes written through `out` itself could alias it, which
+    // would make the compiler store and reload it for every letter.
+    Byte *o = out;
     while (in < end) {
         const Candidate first = readCandidate(in, end, atEnd);
         if (first.length == 0)
             break;
         if (first.codePoint == noKey) {
-            *out++ = *in++;
+            *o++ = *in++;
             continue;
         }
         const Utf8Letter &letter = utf8Letters[first.codePoint];
@@ -115,15 +118,16 @@ const Byte *convertBytes(const Byte *in, const Byte *end, bool atEnd, Byte *&out
                     break;
                 const char16_t pair = letterLookup.pair(letter.pairRow, second.codePoint);
                 if (pair != 0) {
-                    out = write(toUtf8(pair, 0), out);
+                    o = write(toUtf8(pair, 0), o);
                     in = next + second.length;
                     continue;
                 }
             }
         }
-        out = write(letter, out);
+        o = write(letter, o);
         in += first.length;
     }
+    out = o;
     return in;
 }
 
