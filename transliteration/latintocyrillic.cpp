@@ -12,36 +12,41 @@ namespace Transliteration {
 // of the input's length: linear in the text, no allocation per character.
 // An ordinary letter costs one table read; only the letters that can start a
 // pair look at the next unit. A pair becomes one unit, so the result is never
-// longer than the input.
+// longer than the input. The loop stops before the last unit, so that the
+// look ahead needs no bounds check; the last unit, if no pair took it, can
+// only be a single letter.
 QString latinToCyrillic(const QString &text)
 {
     if (text.isEmpty())
         return text;
 
-    const QChar *in = text.constData();
-    const QChar *const end = in + text.size();
+    const char16_t *in = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *const last = in + text.size() - 1;
     QString result(text.size(), Qt::Uninitialized);
-    QChar *const begin = result.data();
-    QChar *out = begin;
+    char16_t *const begin = reinterpret_cast<char16_t *>(result.data());
+    char16_t *out = begin;
 
-    while (in < end) {
-        const char16_t unit = in->unicode();
+    while (in < last) {
+        const char16_t unit = *in;
         if (unit >= LetterLookup::keyLimit) {
-            *out++ = *in++;
+            *out++ = unit;
+            ++in;
             continue;
         }
         const LetterLookup::Entry entry = letterLookup.entry(unit);
-        if (entry.pairRow != 0 && in + 1 < end) {
-            const char16_t pair = letterLookup.pair(entry.pairRow, in[1].unicode());
+        if (entry.pairRow != 0) {
+            const char16_t pair = letterLookup.pair(entry.pairRow, in[1]);
             if (pair != 0) {
-                *out++ = QChar(pair);
+                *out++ = pair;
                 in += 2;
                 continue;
             }
         }
-        *out++ = QChar(entry.single);
+        *out++ = entry.single;
         ++in;
     }
+    if (in == last)
+        *out++ = *in < LetterLookup::keyLimit ? letterLookup.entry(*in).single : *in;
 
     result.truncate(static_cast<int>(out - begin));
     return result;
