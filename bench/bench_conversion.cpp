@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The conversion and the Convert click beside what they cannot beat: copying
 // the text, and what the two text boxes cost by themselves; and beside the
 // pass of the previous release. At the end the figures are set side by side
