@@ -17,8 +17,16 @@ echo "== clang-format"
 clang-format --dry-run --Werror "${sources[@]}"
 
 echo "== clang-tidy"
+# clang-tidy needs each file's compile command. The Windows build's own
+# sources are only compiled there, with MinGW and -Werror, and cppcheck below.
+compiled=()
+for unit in "${units[@]}"; do
+    if grep -qF "\"file\": \"$PWD/$unit\"" "$build/compile_commands.json"; then
+        compiled+=("$unit")
+    fi
+done
 # Each file's count of suppressed warnings in system headers is noise.
-printf '%s\n' "${units[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet 2>&1 |
+printf '%s\n' "${compiled[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p "$build" --quiet 2>&1 |
     { grep -v -E '^[0-9]+ warnings?( and [0-9]+ errors?)? generated\.$' || true; }
 
 echo "== cppcheck"

@@ -20,10 +20,10 @@ QString latinToCyrillic(const QString &text)
     if (text.isEmpty())
         return text;
 
-    const char16_t *in = reinterpret_cast<const char16_t *>(text.utf16());
+    const auto *in = reinterpret_cast<const char16_t *>(text.utf16());
     const char16_t *const last = in + text.size() - 1;
     QString result(text.size(), Qt::Uninitialized);
-    char16_t *const begin = reinterpret_cast<char16_t *>(result.data());
+    auto *const begin = reinterpret_cast<char16_t *>(result.data());
     char16_t *out = begin;
 
     while (in < last) {

@@ -72,16 +72,21 @@ constexpr Utf8Letter toUtf8(char16_t codePoint, std::uint8_t pairRow)
     return { { Byte(0xC0 | codePoint >> 6), Byte(0x80 | (codePoint & 0x3F)) }, 2, pairRow };
 }
 
-// letterLookup's entries with their replacements in UTF-8, made by the
-// compiler.
-constexpr auto utf8Letters = [] {
-    std::array<Utf8Letter, LetterLookup::keyLimit> letters{};
+using Utf8Letters = std::array<Utf8Letter, LetterLookup::keyLimit>;
+
+// letterLookup's entries with their replacements in UTF-8.
+constexpr Utf8Letters makeUtf8Letters()
+{
+    Utf8Letters letters{};
     for (std::size_t c = 0; c < letters.size(); ++c) {
         const LetterLookup::Entry entry = letterLookup.entry(char32_t(c));
         letters[c] = toUtf8(entry.single, entry.pairRow);
     }
     return letters;
-}();
+}
+
+// Made by the compiler.
+constexpr Utf8Letters utf8Letters = makeUtf8Letters();
 
 Byte *write(const Utf8Letter &letter, Byte *out)
 {
