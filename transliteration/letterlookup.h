@@ -89,7 +89,10 @@ private:
     std::size_t usedColumns = 0;
 };
 
-inline constexpr LetterLookup letterLookup;
+// Not inline: each pass gets its own copy with internal linkage, which it
+// addresses directly. A shared inline variable would be reached through the
+// global offset table, reloaded for every letter.
+constexpr LetterLookup letterLookup;
 
 } // namespace Transliteration
 
