@@ -53,20 +53,31 @@ struct FileId
     }
 };
 
+// `statResult` is what stat() or fstat() returned when it filled `status`.
+std::optional<FileId> regularFileId(int statResult, const struct stat &status)
+{
+    if (statResult != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return FileId{ status.st_dev, status.st_ino };
+}
+
 std::optional<FileId> regularFileId(int fd)
 {
     struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    return FileId{ status.st_dev, status.st_ino };
+    const int result = ::fstat(fd, &status);
+    return regularFileId(result, status);
 }
 
 std::optional<FileId> regularFileId(const QString &path)
 {
     struct stat status;
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    return FileId{ status.st_dev, status.st_ino };
+    const int result = ::stat(QFile::encodeName(path).constData(), &status);
+    return regularFileId(result, status);
+}
+
+void reportInputIsOutput(const QString &name)
+{
+    report(name, QCoreApplication::translate("main", "input file is output file"));
 }
 
 enum class Outcome { Converted, ReadFailed, WriteFailed, Interrupted };
@@ -158,7 +169,7 @@ int convertToOutput(const QStringList &inputs, QFileDevice &output, const QStrin
             continue;
         }
         if (outputId && regularFileId(input.handle()) == outputId) {
-            report(name, QCoreApplication::translate("main", "input file is output file"));
+            reportInputIsOutput(name);
             status = exitFailure;
             continue;
         }
@@ -198,7 +209,7 @@ int convertToFile(const QStringList &inputs, const QString &outputName)
     const std::optional<FileId> outputId = regularFileId(outputName);
     for (const QString &name : inputs) {
         if (name != QLatin1String("-") && outputId && regularFileId(name) == outputId) {
-            report(name, QCoreApplication::translate("main", "input file is output file"));
+            reportInputIsOutput(name);
             return exitFailure;
         }
     }
