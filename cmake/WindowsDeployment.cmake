@@ -33,7 +33,6 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 # The DLLs are found at install time, from the built executable's imports.
 install(CODE "
     set(SLOVOPLET_EXECUTABLE \"$<TARGET_FILE_NAME:slovoplet>\")
-    set(SLOVOPLET_EXECUTABLE_PATH \"$<TARGET_FILE:slovoplet>\")
     set(SLOVOPLET_PLUGINS \"${qtPlugins}\")
     set(SLOVOPLET_RUNTIME_DIRS \"${SLOVOPLET_RUNTIME_DIRS}\")
     set(SLOVOPLET_OBJDUMP \"${CMAKE_OBJDUMP}\")
