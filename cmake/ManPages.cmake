@@ -1,21 +1,27 @@
 # SPDX-FileCopyrightText: 2026 The Slovoplet developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# slovoplet_install_man_page(<page>.<section>.in)
-# Fills in the page's @VARIABLES@ and installs it compressed, as Debian's
-# policy wants manual pages: gzip -9 without a name or time stamp, so the
+# slovoplet_gzip(<file>)
+# Compresses <file> into <file>.gz at configure time, as Debian's policy wants
+# manual pages and changelogs: gzip -9 without a name or time stamp, so the
 # same source always gives the same bytes.
+function(slovoplet_gzip file)
+    execute_process(
+        COMMAND gzip -9 --no-name --stdout ${file}
+        OUTPUT_FILE ${file}.gz
+        RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "gzip could not compress ${file}")
+    endif()
+endfunction()
+
+# slovoplet_install_man_page(<page>.<section>.in)
+# Fills in the page's @VARIABLES@ and installs it compressed.
 function(slovoplet_install_man_page source)
     get_filename_component(page ${source} NAME_WLE)
     string(REGEX MATCH "[1-9]$" section ${page})
     set(configured ${CMAKE_CURRENT_BINARY_DIR}/${page})
     configure_file(${source} ${configured} @ONLY)
-    execute_process(
-        COMMAND gzip -9 --no-name --stdout ${configured}
-        OUTPUT_FILE ${configured}.gz
-        RESULT_VARIABLE result)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "gzip could not compress ${page}")
-    endif()
+    slovoplet_gzip(${configured})
     install(FILES ${configured}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
 endfunction()
