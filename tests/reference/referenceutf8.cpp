@@ -68,6 +68,11 @@ namespace Reference {
 
 QByteArray latinToCyrillicUtf8(const QByteArray &bytes)
 {
+    return convertWellFormedRuns(bytes, latinToCyrillic);
+}
+
+QByteArray convertWellFormedRuns(const QByteArray &bytes, QString (*convert)(const QString &))
+{
     QByteArray result;
     QString run;
     for (int at = 0; at < bytes.size();) {
@@ -77,11 +82,11 @@ QByteArray latinToCyrillicUtf8(const QByteArray &bytes)
             at += length;
             continue;
         }
-        result += latinToCyrillic(run).toUtf8();
+        result += convert(run).toUtf8();
         run.clear();
         result += bytes.at(at++);
     }
-    result += latinToCyrillic(run).toUtf8();
+    result += convert(run).toUtf8();
     return result;
 }
 

@@ -5,6 +5,7 @@
 #define REFERENCEUTF8_H
 
 #include <QByteArray>
+#include <QString>
 
 namespace Reference {
 
@@ -13,6 +14,8 @@ namespace Reference {
 // each run is decoded, converted by the step-by-step pass and encoded again,
 // and every stray byte stays as it is, between the runs.
 QByteArray latinToCyrillicUtf8(const QByteArray &bytes);
+// The same cut into runs, with `convert` applied to each decoded run.
+QByteArray convertWellFormedRuns(const QByteArray &bytes, QString (*convert)(const QString &));
 
 } // namespace Reference
 
