@@ -3,17 +3,17 @@
 
 #include "fileconversion.h"
 
-#include "utf8transliterator.h"
-
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 #include <sys/stat.h>
@@ -80,7 +80,7 @@ void reportInputIsOutput(const QString &name)
     report(name, QCoreApplication::translate("main", "input file is output file"));
 }
 
-enum class Outcome { Converted, ReadFailed, WriteFailed, Interrupted };
+enum class Outcome { Converted, Invalid, ReadFailed, WriteFailed, Interrupted };
 
 // Reads what is there, up to a block: a pipe's data is converted as soon as it
 // arrives, not when a whole block has come together.
@@ -93,15 +93,89 @@ qint64 readSome(int fd, QByteArray &buffer)
     }
 }
 
+// What a format that can find its input invalid writes, held until the
+// whole file is converted, so that nothing of an invalid file is written:
+// in memory up to a limit, in a temporary file beyond it.
+class Spool
+{
+public:
+    bool append(const QByteArray &bytes)
+    {
+        if (!file.isOpen() && memory.size() + bytes.size() <= memoryLimit) {
+            memory += bytes;
+            return true;
+        }
+        if (!file.isOpen() && (!file.open() || file.write(memory) != memory.size()))
+            return false;
+        memory.clear();
+        return file.write(bytes) == bytes.size();
+    }
+
+    // Writes what it holds to `output` and empties itself.
+    bool writeTo(QFileDevice &output, QByteArray &block)
+    {
+        bool written = memory.isEmpty() || output.write(memory) == memory.size();
+        memory.clear();
+        if (file.isOpen()) {
+            written = written && file.seek(0);
+            while (written && !file.atEnd()) {
+                const qint64 got = file.read(block.data(), block.size());
+                written = got >= 0 && output.write(block.constData(), got) == got;
+            }
+            file.close();
+        }
+        return written;
+    }
+
+    void clear()
+    {
+        memory.clear();
+        file.close();
+    }
+
+private:
+    static constexpr int memoryLimit = 16 << 20;
+    QByteArray memory;
+    QTemporaryFile file;
+};
+
 class Conversion
 {
 public:
-    Conversion() { converted.reserve(2 * blockSize + 16); }
-
-    // Converts all of `input` into `output`, block by block.
-    Outcome run(QFile &input, QFileDevice &output)
+    explicit Conversion(const ConversionJob &conversionJob)
+        : job(conversionJob)
     {
-        Transliteration::Utf8Transliterator transliterator;
+        converted.reserve(2 * blockSize + 16);
+    }
+
+    // Converts all of `input`, named `name`, into `output`, block by block.
+    // A format that can find its input invalid writes it only once it is
+    // all converted, unless the output is a file that is replaced whole.
+    Outcome run(QFile &input, const QString &name, QFileDevice &output, bool outputIsReplaced)
+    {
+        const Documents::Format format = job.format.value_or(
+            name == QLatin1String("-") ? Documents::Format::Text : Documents::formatOfFile(name));
+        const std::unique_ptr<Documents::DocumentConverter> converter
+            = Documents::createConverter(format, job.direction, job.keepsLatin);
+        spooling = Documents::canFail(format) && !outputIsReplaced;
+        const Outcome outcome = convert(input, *converter, output);
+        if (outcome == Outcome::Invalid)
+            documentError = converter->error();
+        if (!spooling)
+            return outcome;
+        if (outcome != Outcome::Converted) {
+            spool.clear();
+            return outcome;
+        }
+        return spool.writeTo(output, block) ? Outcome::Converted : Outcome::WriteFailed;
+    }
+
+    QString readError;
+    Documents::DocumentError documentError;
+
+private:
+    Outcome convert(QFile &input, Documents::DocumentConverter &converter, QFileDevice &output)
+    {
         for (;;) {
             const qint64 got = readSome(input.handle(), block);
             if (receivedSignal != 0)
@@ -113,26 +187,39 @@ public:
             if (got == 0)
                 break;
             converted.resize(0);
-            transliterator.feed(block.constData(), int(got), converted);
+            if (!converter.feed(block.constData(), int(got), converted))
+                return Outcome::Invalid;
             if (!writeConverted(output))
                 return Outcome::WriteFailed;
         }
         converted.resize(0);
-        transliterator.finish(converted);
+        if (!converter.finish(converted))
+            return Outcome::Invalid;
         return writeConverted(output) ? Outcome::Converted : Outcome::WriteFailed;
     }
 
-    QString readError;
-
-private:
     bool writeConverted(QFileDevice &output)
     {
+        if (spooling)
+            return spool.append(converted);
         return converted.isEmpty() || output.write(converted) == converted.size();
     }
 
+    const ConversionJob &job;
     QByteArray block = QByteArray(blockSize, Qt::Uninitialized);
     QByteArray converted;
+    Spool spool;
+    bool spooling = false;
 };
+
+// file:line[:column]: reason, as compilers and msgfmt say it.
+void reportInvalid(const QString &name, const Documents::DocumentError &error)
+{
+    QString where = QStringLiteral("%1:%2").arg(name).arg(error.line);
+    if (error.column > 0)
+        where += QStringLiteral(":%1").arg(error.column);
+    report(where, error.reason);
+}
 
 bool openInput(QFile &file, const QString &name)
 {
@@ -157,10 +244,10 @@ bool isClosedPipe(const QFileDevice &output)
 }
 
 // Every input after another into one output (standard output or -o FILE).
-int convertToOutput(const QStringList &inputs, QFileDevice &output, const QString &outputName,
-                    std::optional<FileId> outputId)
+int convertToOutput(const ConversionJob &job, const QStringList &inputs, QFileDevice &output,
+                    const QString &outputName, std::optional<FileId> outputId)
 {
-    Conversion conversion;
+    Conversion conversion(job);
     int status = exitSuccess;
     for (const QString &name : inputs) {
         QFile input(name == QLatin1String("-") ? QString() : name);
@@ -173,8 +260,12 @@ int convertToOutput(const QStringList &inputs, QFileDevice &output, const QStrin
             status = exitFailure;
             continue;
         }
-        switch (conversion.run(input, output)) {
+        switch (conversion.run(input, name, output, false)) {
         case Outcome::Converted:
+            break;
+        case Outcome::Invalid:
+            reportInvalid(name, conversion.documentError);
+            status = exitFailure;
             break;
         case Outcome::ReadFailed:
             report(name, conversion.readError);
@@ -191,7 +282,7 @@ int convertToOutput(const QStringList &inputs, QFileDevice &output, const QStrin
     return status;
 }
 
-int convertToStandardOutput(const QStringList &inputs)
+int convertToStandardOutput(const ConversionJob &job, const QStringList &inputs)
 {
     QFile output;
     if (!output.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered,
@@ -199,11 +290,11 @@ int convertToStandardOutput(const QStringList &inputs)
         report(QCoreApplication::translate("main", "standard output"), output.errorString());
         return exitFailure;
     }
-    return convertToOutput(inputs, output, QCoreApplication::translate("main", "write error"),
+    return convertToOutput(job, inputs, output, QCoreApplication::translate("main", "write error"),
                            regularFileId(STDOUT_FILENO));
 }
 
-int convertToFile(const QStringList &inputs, const QString &outputName)
+int convertToFile(const ConversionJob &job, const QStringList &inputs, const QString &outputName)
 {
     // Checked before the output is truncated, which would empty that input.
     const std::optional<FileId> outputId = regularFileId(outputName);
@@ -218,13 +309,13 @@ int convertToFile(const QStringList &inputs, const QString &outputName)
         report(outputName, output.errorString());
         return exitFailure;
     }
-    return convertToOutput(inputs, output, outputName, std::nullopt);
+    return convertToOutput(job, inputs, output, outputName, std::nullopt);
 }
 
 // The converted text goes into a temporary file beside the original, which is
 // renamed over the original only once all of it is written and synced; on any
 // failure, or a signal, the original stays and the temporary file goes.
-bool convertInPlace(const QString &name)
+bool convertInPlace(const ConversionJob &job, const QString &name)
 {
     QFile input(name);
     if (!openInput(input, name))
@@ -238,10 +329,14 @@ bool convertInPlace(const QString &name)
         report(name, output.errorString());
         return false;
     }
-    Conversion conversion;
-    switch (conversion.run(input, output)) {
+    Conversion conversion(job);
+    switch (conversion.run(input, name, output, true)) {
     case Outcome::Converted:
         break;
+    case Outcome::Invalid:
+        reportInvalid(name, conversion.documentError);
+        output.cancelWriting();
+        return false;
     case Outcome::ReadFailed:
         report(name, conversion.readError);
         output.cancelWriting();
@@ -260,11 +355,11 @@ bool convertInPlace(const QString &name)
     return true;
 }
 
-int convertEachInPlace(const QStringList &inputs)
+int convertEachInPlace(const ConversionJob &job, const QStringList &inputs)
 {
     int status = exitSuccess;
     for (const QString &name : inputs) {
-        if (!convertInPlace(name))
+        if (!convertInPlace(job, name))
             status = exitFailure;
         if (receivedSignal != 0)
             break;
@@ -289,12 +384,12 @@ int convertFiles(const ConversionJob &job)
     const QStringList inputs
         = job.inputs.isEmpty() ? QStringList{ QStringLiteral("-") } : job.inputs;
     if (!job.inPlace)
-        return job.output.isEmpty() ? convertToStandardOutput(inputs)
-                                    : convertToFile(inputs, job.output);
+        return job.output.isEmpty() ? convertToStandardOutput(job, inputs)
+                                    : convertToFile(job, inputs, job.output);
 
     for (const int signal : { SIGINT, SIGTERM, SIGHUP })
         std::signal(signal, rememberSignal);
-    const int status = convertEachInPlace(inputs);
+    const int status = convertEachInPlace(job, inputs);
     reraiseReceivedSignal();
     return status;
 }

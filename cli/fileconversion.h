@@ -4,8 +4,12 @@
 #ifndef FILECONVERSION_H
 #define FILECONVERSION_H
 
+#include "formats.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // The exit statuses that users of cat and sed expect.
 constexpr int exitSuccess = 0;
@@ -17,6 +21,9 @@ struct ConversionJob
     QStringList inputs; // none, or "-", for standard input
     QString output; // empty for standard output
     bool inPlace = false;
+    std::optional<Documents::Format> format; // none: by each file's extension
+    bool keepsLatin = false;
+    Documents::Direction direction = Documents::Direction::LatinToCyrillic;
 };
 
 // Converts the job's inputs one after another; reports each failure on

@@ -29,8 +29,18 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
         "main",
-        "Converts Serbian text from the Latin to the Cyrillic script, in UTF-8.\n"
-        "With no FILE, or when FILE is -, reads standard input."));
+        "Converts Serbian text from the Latin to the Cyrillic script, or back, in UTF-8.\n"
+        "With no FILE, or when FILE is -, reads standard input.\n"
+        "Each FILE's format comes from its extension (.po .pot, .html .htm,\n"
+        ".xhtml .xml .svg, .srt, .vtt; text for any other) unless --format says it.\n"
+        "In a document only what a reader reads is converted; URLs, paths, file\n"
+        "names, options, format directives, markup and words with q, w, x or y\n"
+        "stay as they are.\n"
+        "\n"
+        "Examples:\n"
+        "  slovoplet-cli book.txt > book-cyr.txt\n"
+        "  slovoplet-cli -i po/sr.po\n"
+        "  slovoplet-cli -l -f html < index.html > index-latin.html"));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption outputOption(
@@ -40,8 +50,23 @@ int main(int argc, char *argv[])
     const QCommandLineOption inPlaceOption(
         { QStringLiteral("i"), QStringLiteral("in-place") },
         QCoreApplication::translate("main", "Replace each FILE with its conversion."));
+    const QCommandLineOption formatOption(
+        { QStringLiteral("f"), QStringLiteral("format") },
+        QCoreApplication::translate("main", "Read every FILE as <format>: %1.")
+            .arg(Documents::formatNames().join(QStringLiteral(", "))),
+        QCoreApplication::translate("main", "format"));
+    const QCommandLineOption keepLatinOption(
+        { QStringLiteral("k"), QStringLiteral("keep-latin") },
+        QCoreApplication::translate(
+            "main", "In text, leave alone what must stay Latin (always on in the other formats)."));
+    const QCommandLineOption toLatinOption(
+        { QStringLiteral("l"), QStringLiteral("to-latin") },
+        QCoreApplication::translate("main", "Convert from the Cyrillic to the Latin script."));
     parser.addOption(outputOption);
     parser.addOption(inPlaceOption);
+    parser.addOption(formatOption);
+    parser.addOption(keepLatinOption);
+    parser.addOption(toLatinOption);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QCoreApplication::translate("main", "The files to convert."),
                                  QStringLiteral("[FILE]..."));
@@ -57,6 +82,16 @@ int main(int argc, char *argv[])
     job.inputs = parser.positionalArguments();
     job.output = parser.value(outputOption);
     job.inPlace = parser.isSet(inPlaceOption);
+    job.keepsLatin = parser.isSet(keepLatinOption);
+    if (parser.isSet(toLatinOption))
+        job.direction = Documents::Direction::CyrillicToLatin;
+    if (parser.isSet(formatOption)) {
+        job.format = Documents::formatNamed(parser.value(formatOption));
+        if (!job.format)
+            return usageError(QCoreApplication::translate("main", "unknown format '%1' (%2)")
+                                  .arg(parser.value(formatOption),
+                                       Documents::formatNames().join(QStringLiteral(", "))));
+    }
     if (job.inPlace && parser.isSet(outputOption))
         return usageError(
             QCoreApplication::translate("main", "--in-place and --output exclude each other"));

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#ifndef FORMATS_H
+#define FORMATS_H
+
+#include "documentconverter.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace Documents {
+
+enum class Format { Text, Po, Html, Xml, Srt, Vtt };
+
+// The names users give: text, po, html, xml, srt, vtt.
+QStringList formatNames();
+std::optional<Format> formatNamed(const QString &name);
+// By extension: .po .pot, .html .htm, .xhtml .xml .svg, .srt, .vtt; text
+// for any other.
+Format formatOfFile(const QString &fileName);
+// Whether a document of the format can be found not to be one.
+bool canFail(Format format);
+
+// Plain text converts every letter unless `keepsLatin`; every other format
+// keeps what must stay Latin.
+std::unique_ptr<DocumentConverter> createConverter(Format format, Direction direction,
+                                                   bool keepsLatin);
+
+} // namespace Documents
+
+#endif // FORMATS_H

@@ -1,0 +1,511 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "latinspans.h"
+
+#include <QChar>
+
+namespace Documents {
+
+namespace {
+
+// A view of the atoms from `begin` to `end` that reads 0 past either edge,
+// so that a rule can look ahead without counting.
+class Span
+{
+public:
+    Span(std::vector<Atom> &spanAtoms, int spanBegin, int spanEnd)
+        : atoms(spanAtoms)
+        , begin(spanBegin)
+        , end(spanEnd)
+    {
+    }
+
+    char32_t at(int i) const { return i >= begin && i < end ? atoms[std::size_t(i)].codePoint : 0; }
+    void keep(int from, int to) const
+    {
+        for (int i = from; i < to; ++i)
+            atoms[std::size_t(i)].isKept = true;
+    }
+
+    std::vector<Atom> &atoms;
+    int begin;
+    int end;
+};
+
+bool isAsciiLetter(char32_t c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isAsciiDigit(char32_t c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isAsciiAlnum(char32_t c)
+{
+    return isAsciiLetter(c) || isAsciiDigit(c);
+}
+
+bool isWordCharacter(char32_t c)
+{
+    return c == '_' || QChar::isLetterOrNumber(c) || QChar::isMark(c);
+}
+
+bool isForeignLetter(char32_t c)
+{
+    switch (c) {
+    case 'q':
+    case 'w':
+    case 'x':
+    case 'y':
+    case 'Q':
+    case 'W':
+    case 'X':
+    case 'Y':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Latin letters of Basic Latin to Latin Extended-B.
+bool isLatinSmall(char32_t c)
+{
+    return c < 0x250 && QChar::isLower(c);
+}
+
+bool isLatinCapital(char32_t c)
+{
+    return c < 0x250 && QChar::isUpper(c);
+}
+
+bool isOpener(char32_t c)
+{
+    switch (c) {
+    case '(':
+    case '[':
+    case '{':
+    case '"':
+    case '\'':
+    case u'„':
+    case u'“':
+    case u'‘':
+    case u'‚':
+    case u'«':
+    case u'‹':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isCloser(char32_t c)
+{
+    switch (c) {
+    case '.':
+    case ',':
+    case ';':
+    case ':':
+    case '!':
+    case '?':
+    case ')':
+    case ']':
+    case '}':
+    case '"':
+    case '\'':
+    case u'”':
+    case u'“':
+    case u'’':
+    case u'»':
+    case u'›':
+    case u'…':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isAsciiRange(const Span &span, int from, int to)
+{
+    for (int i = from; i < to; ++i) {
+        if (span.at(i) >= 0x80 || span.at(i) <= ' ')
+            return false;
+    }
+    return true;
+}
+
+bool startsWithIgnoringCase(const Span &span, int from, const char *prefix)
+{
+    for (int i = 0; prefix[i] != 0; ++i) {
+        if (QChar::toLower(span.at(from + i)) != char32_t(prefix[i]))
+            return false;
+    }
+    return true;
+}
+
+// Where a URL starts in the core, or -1: a scheme of two or more letters
+// before "://", or "www." or "mailto:" at the start.
+int findUrl(const Span &core)
+{
+    if (startsWithIgnoringCase(core, core.begin, "www.")
+        || startsWithIgnoringCase(core, core.begin, "mailto:"))
+        return core.begin;
+    for (int i = core.begin; i + 2 < core.end; ++i) {
+        if (core.at(i) != ':' || core.at(i + 1) != '/' || core.at(i + 2) != '/')
+            continue;
+        int scheme = i;
+        while (scheme > core.begin
+               && (isAsciiAlnum(core.at(scheme - 1)) || core.at(scheme - 1) == '+'
+                   || core.at(scheme - 1) == '-' || core.at(scheme - 1) == '.'))
+            --scheme;
+        if (i - scheme >= 2 && isAsciiLetter(core.at(scheme)))
+            return scheme;
+    }
+    return -1;
+}
+
+bool isEmailAddress(const Span &core)
+{
+    if (!isAsciiRange(core, core.begin, core.end))
+        return false;
+    int at = -1;
+    for (int i = core.begin; i < core.end; ++i) {
+        const char32_t c = core.at(i);
+        if (c == '@') {
+            if (at >= 0)
+                return false;
+            at = i;
+        } else if (!isAsciiAlnum(c) && c != '.' && c != '-' && c != '_' && c != '+' && c != '%') {
+            return false;
+        }
+    }
+    if (at <= core.begin)
+        return false;
+    for (int i = at + 2; i < core.end - 1; ++i) {
+        if (core.at(i) == '.')
+            return true;
+    }
+    return false;
+}
+
+bool isPath(const Span &core)
+{
+    const int b = core.begin;
+    const char32_t first = core.at(b);
+    const char32_t second = core.at(b + 1);
+    if (first == '/')
+        return second != 0 && second != '/';
+    if (first == '~')
+        return second == '/' || second == 0;
+    if (first == '.')
+        return second == '/' || (second == '.' && core.at(b + 2) == '/');
+    if (first == '\\')
+        return second == '\\';
+    return isAsciiLetter(first) && second == ':'
+        && (core.at(b + 2) == '\\' || core.at(b + 2) == '/');
+}
+
+// A command-line option starts a chunk, after any opening bracket or quote:
+// -v, --help, --output=FILE.
+bool isOption(const Span &core)
+{
+    int i = core.begin;
+    if (core.at(i) != '-')
+        return false;
+    ++i;
+    if (core.at(i) == '-')
+        ++i;
+    return isAsciiLetter(core.at(i)) && isAsciiRange(core, core.begin, core.end);
+}
+
+bool isFileNameCharacter(char32_t c)
+{
+    return isWordCharacter(c) || c == '-' || c == '.' || c == '/' || c == '\\' || c == '~';
+}
+
+// A name of at least two characters and an extension of one to five ASCII
+// letters or digits, all small or all capital: slika.png, README.md, but not
+// the abbreviation d.o.o.
+bool isFileName(const Span &core)
+{
+    int dot = -1;
+    for (int i = core.begin; i < core.end; ++i) {
+        if (!isFileNameCharacter(core.at(i)))
+            return false;
+        if (core.at(i) == '.')
+            dot = i;
+    }
+    const int extensionLength = core.end - dot - 1;
+    if (dot < 0 || extensionLength < 1 || extensionLength > 5)
+        return false;
+    bool hasSmall = false;
+    bool hasCapital = false;
+    bool hasLetter = false;
+    for (int i = dot + 1; i < core.end; ++i) {
+        const char32_t c = core.at(i);
+        if (!isAsciiAlnum(c))
+            return false;
+        hasSmall |= c >= 'a' && c <= 'z';
+        hasCapital |= c >= 'A' && c <= 'Z';
+        hasLetter |= isAsciiLetter(c);
+    }
+    if (!hasLetter || (hasSmall && hasCapital))
+        return false;
+    int nameStart = dot;
+    while (nameStart > core.begin && core.at(nameStart - 1) != '.' && core.at(nameStart - 1) != '/'
+           && core.at(nameStart - 1) != '\\')
+        --nameStart;
+    return dot - nameStart >= 2;
+}
+
+// org.gnome.Shell: three or more ASCII parts of two characters or more, the
+// first in small letters.
+bool isReverseDomainName(const Span &core)
+{
+    if (!isAsciiRange(core, core.begin, core.end))
+        return false;
+    int parts = 1;
+    int partLength = 0;
+    bool firstIsSmall = true;
+    for (int i = core.begin; i < core.end; ++i) {
+        const char32_t c = core.at(i);
+        if (c == '.') {
+            if (partLength < 2)
+                return false;
+            ++parts;
+            partLength = 0;
+            continue;
+        }
+        if (!isAsciiAlnum(c) && c != '-' && c != '_')
+            return false;
+        if (parts == 1 && !(c >= 'a' && c <= 'z'))
+            firstIsSmall = false;
+        ++partLength;
+    }
+    return parts >= 3 && partLength >= 2 && firstIsSmall;
+}
+
+int countWhile(const Span &span, int from, bool (*accepts)(char32_t))
+{
+    int i = from;
+    while (accepts(span.at(i)))
+        ++i;
+    return i - from;
+}
+
+bool isPrintfFlag(char32_t c)
+{
+    return c == '-' || c == '+' || c == '#' || c == '0' || c == '\'' || c == '_' || c == '^';
+}
+
+bool isLengthModifier(char32_t c)
+{
+    return c == 'h' || c == 'l' || c == 'L' || c == 'q' || c == 'j' || c == 'z' || c == 't';
+}
+
+bool isNameCharacter(char32_t c)
+{
+    return isAsciiAlnum(c) || c == '_';
+}
+
+// The length of a directive at a percent sign, or 0: %% and printf's
+// %1$-10.5lu, strftime's %-d, Python's %(name)s, Qt's %1 and %L2. A percent
+// sign before a space or at the end is a percent sign.
+int directiveLength(const Span &span, int at)
+{
+    int i = at + 1;
+    if (span.at(i) == '%')
+        return 2;
+    if (span.at(i) == '(') {
+        const int name = countWhile(span, i + 1, isNameCharacter);
+        if (name == 0 || span.at(i + 1 + name) != ')')
+            return 0;
+        i += name + 2;
+    }
+    const int position = countWhile(span, i, isAsciiDigit);
+    if (position > 0 && span.at(i + position) == '$')
+        i += position + 1;
+    i += countWhile(span, i, isPrintfFlag);
+    if (span.at(i) == '*')
+        ++i;
+    else
+        i += countWhile(span, i, isAsciiDigit);
+    if (span.at(i) == '.') {
+        ++i;
+        if (span.at(i) == '*')
+            ++i;
+        else
+            i += countWhile(span, i, isAsciiDigit);
+    }
+    for (int modifiers = 0;
+         modifiers < 2 && isLengthModifier(span.at(i)) && isAsciiLetter(span.at(i + 1));
+         ++modifiers)
+        ++i;
+    if (isAsciiLetter(span.at(i)))
+        return i + 1 - at;
+    // Qt's %1 to %99, and %L1 for the locale's digits.
+    i = at + 1;
+    if (span.at(i) == 'L')
+        ++i;
+    const int digits = countWhile(span, i, isAsciiDigit);
+    return digits > 0 ? i + digits - at : 0;
+}
+
+// {0}, {name}, {\an8}: braces around a short text without braces.
+int braceLength(const Span &span, int at)
+{
+    for (int i = at + 1; i < span.end && i - at <= 64; ++i) {
+        if (span.at(i) == '{')
+            return 0;
+        if (span.at(i) == '}')
+            return i + 1 - at;
+    }
+    return 0;
+}
+
+bool isShellNameStart(char32_t c)
+{
+    return isAsciiLetter(c) || c == '_';
+}
+
+// $HOME, ${VAR}, $1.
+int shellVariableLength(const Span &span, int at)
+{
+    if (span.at(at + 1) == '{') {
+        const int length = braceLength(span, at + 1);
+        return length > 0 ? length + 1 : 0;
+    }
+    if (isAsciiDigit(span.at(at + 1)))
+        return 2;
+    if (!isShellNameStart(span.at(at + 1)))
+        return 0;
+    return 1 + countWhile(span, at + 1, isNameCharacter);
+}
+
+// The end of the word that starts at `from`, with its hyphenated parts.
+int compoundEnd(const Span &span, int from)
+{
+    int i = from;
+    for (;;) {
+        while (i < span.end && isWordCharacter(span.at(i)))
+            ++i;
+        if (span.at(i) == '-' && i + 1 < span.end && isWordCharacter(span.at(i + 1))) {
+            ++i;
+            continue;
+        }
+        return i;
+    }
+}
+
+// A capital after a small letter, as in GtkButton, but not the capitalised
+// pairs Lj, Nj and Dž before a capital, as in LjUBAV.
+bool isInnerCapital(const Span &span, int at)
+{
+    const char32_t small = span.at(at - 1);
+    if (!isLatinSmall(small) || !isLatinCapital(span.at(at)))
+        return false;
+    const char32_t before = span.at(at - 2);
+    const bool isCapitalisedPair
+        = (small == 'j' && (before == 'L' || before == 'N')) || (small == u'ž' && before == 'D');
+    return !isCapitalisedPair;
+}
+
+// Pre, O: a capital and small letters only.
+bool isCapitalised(const Span &span, int from, int to)
+{
+    if (!isLatinCapital(span.at(from)))
+        return false;
+    for (int i = from + 1; i < to; ++i) {
+        if (!QChar::isLower(span.at(i)))
+            return false;
+    }
+    return true;
+}
+
+// A word with q, w, x or y, an inner capital, or underscores, unless its one
+// underscore marks an access key: at the start of a part, or after a
+// capitalised part (_Otvori, Pre_uzmi).
+bool isForeignWord(const Span &span, int from, int to)
+{
+    int underscores = 0;
+    int underscore = -1;
+    for (int i = from; i < to; ++i) {
+        const char32_t c = span.at(i);
+        if (isForeignLetter(c) || (i > from && isInnerCapital(span, i)))
+            return true;
+        if (c == '_') {
+            ++underscores;
+            underscore = i;
+        }
+    }
+    if (underscores != 1)
+        return underscores > 1;
+    int partStart = underscore;
+    while (partStart > from && span.at(partStart - 1) != '-')
+        --partStart;
+    return partStart != underscore && !isCapitalised(span, partStart, underscore);
+}
+
+void markWordsAndDirectives(const Span &span)
+{
+    for (int i = span.begin; i < span.end;) {
+        const char32_t c = span.at(i);
+        int kept = 0;
+        if (c == '%')
+            kept = directiveLength(span, i);
+        else if (c == '{')
+            kept = braceLength(span, i);
+        else if (c == '$')
+            kept = shellVariableLength(span, i);
+        if (kept > 0) {
+            span.keep(i, i + kept);
+            i += kept;
+            continue;
+        }
+        if (isWordCharacter(c) && !span.atoms[std::size_t(i)].isReference) {
+            const int end = compoundEnd(span, i);
+            if (isForeignWord(span, i, end))
+                span.keep(i, end);
+            i = end;
+            continue;
+        }
+        ++i;
+    }
+}
+
+bool isKeptWhole(const Span &core)
+{
+    return isEmailAddress(core) || isPath(core) || isOption(core) || isFileName(core)
+        || isReverseDomainName(core);
+}
+
+} // namespace
+
+void markLatinSpans(std::vector<Atom> &atoms)
+{
+    const Span chunk(atoms, 0, int(atoms.size()));
+    int coreBegin = chunk.begin;
+    while (coreBegin < chunk.end && isOpener(chunk.at(coreBegin)))
+        ++coreBegin;
+    int coreEnd = chunk.end;
+    while (coreEnd > coreBegin && isCloser(chunk.at(coreEnd - 1)))
+        --coreEnd;
+    const Span core(atoms, coreBegin, coreEnd);
+    if (coreBegin < coreEnd) {
+        const int url = findUrl(core);
+        if (url >= 0) {
+            core.keep(url, coreEnd);
+            markWordsAndDirectives(Span(atoms, chunk.begin, url));
+            return;
+        }
+        if (isKeptWhole(core)) {
+            core.keep(coreBegin, coreEnd);
+            return;
+        }
+    }
+    markWordsAndDirectives(chunk);
+}
+
+} // namespace Documents

@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#ifndef LINECONVERTER_H
+#define LINECONVERTER_H
+
+#include "documentconverter.h"
+
+namespace Documents {
+
+// A format read line by line: only the line at hand is held, so a document
+// of any length streams in constant memory.
+class LineConverter : public DocumentConverter
+{
+public:
+    using DocumentConverter::feed;
+    bool feed(const char *data, int size, QByteArray &out) final;
+    bool finish(QByteArray &out) final;
+
+protected:
+    // A line without its end ("\n" or "\r\n"), which goes to `ending`; the
+    // last line of a document may have none. The first line starts after a
+    // byte order mark, which goes out as it came.
+    virtual bool convertLine(const QByteArray &line, const QByteArray &ending, QByteArray &out) = 0;
+    // After the last line.
+    virtual bool finishDocument(QByteArray &out);
+
+    qint64 lineNumber() const { return lines; }
+
+private:
+    bool takeLine(QByteArray &line, QByteArray &out);
+
+    QByteArray pending;
+    qint64 lines = 0;
+    bool failed = false;
+};
+
+} // namespace Documents
+
+#endif // LINECONVERTER_H

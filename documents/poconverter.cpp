@@ -1,0 +1,190 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "poconverter.h"
+
+#include "languagetags.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace Documents {
+
+namespace {
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+}
+
+int skipBlanks(const QByteArray &line, int at)
+{
+    while (at < line.size() && isBlank(line.at(at)))
+        ++at;
+    return at;
+}
+
+// Where the string that opens at `quote` closes, or -1 if the line ends
+// first.
+int closingQuote(const QByteArray &line, int quote)
+{
+    for (int i = quote + 1; i < line.size(); ++i) {
+        if (line.at(i) == '\\')
+            ++i;
+        else if (line.at(i) == '"')
+            return i;
+    }
+    return -1;
+}
+
+bool isUtf8Charset(const QByteArray &charset)
+{
+    const QByteArray lower = charset.toLower();
+    return lower == "utf-8" || lower == "utf8" || lower == "charset" || lower == "ascii"
+        || lower == "us-ascii";
+}
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Documents", text);
+}
+
+TextConverter::Options stringOptions(Direction direction)
+{
+    TextConverter::Options options;
+    options.direction = direction;
+    options.hasEscapes = true;
+    return options;
+}
+
+} // namespace
+
+PoConverter::PoConverter(Direction conversionDirection)
+    : direction(conversionDirection)
+    , text(stringOptions(conversionDirection))
+{
+}
+
+bool PoConverter::convertLine(const QByteArray &line, const QByteArray &ending, QByteArray &out)
+{
+    const int start = skipBlanks(line, 0);
+    if (start == line.size() || line.at(start) == '#') {
+        if (!expectTranslationDone())
+            return false;
+        field = Field::None;
+        out += line + ending;
+        return true;
+    }
+    int quote = start;
+    if (line.at(start) != '"') {
+        int keywordEnd = start;
+        while (keywordEnd < line.size() && !isBlank(line.at(keywordEnd))
+               && line.at(keywordEnd) != '"')
+            ++keywordEnd;
+        if (!startField(line.mid(start, keywordEnd - start)))
+            return false;
+        quote = skipBlanks(line, keywordEnd);
+        if (quote == line.size() || line.at(quote) != '"')
+            return fail(lineNumber(), 0, tr("a string is missing after the keyword"));
+    } else if (field == Field::None) {
+        return fail(lineNumber(), 0, tr("a string without a keyword"));
+    }
+    if (!takeString(line, quote, out))
+        return false;
+    out += ending;
+    return true;
+}
+
+bool PoConverter::finishDocument(QByteArray &)
+{
+    return expectTranslationDone();
+}
+
+bool PoConverter::expectTranslationDone()
+{
+    if (field == Field::Context || field == Field::Id || field == Field::PluralId)
+        return fail(lineNumber(), 0, tr("missing msgstr"));
+    return true;
+}
+
+bool PoConverter::startField(const QByteArray &keyword)
+{
+    static const QRegularExpression pluralTranslation(QStringLiteral("^msgstr\\[[0-9]+\\]$"));
+    if (keyword == "msgctxt") {
+        if (!expectTranslationDone())
+            return false;
+        field = Field::Context;
+        hasContext = true;
+    } else if (keyword == "msgid") {
+        if (field == Field::Id || field == Field::PluralId)
+            return fail(lineNumber(), 0, tr("missing msgstr"));
+        hasContext = field == Field::Context;
+        field = Field::Id;
+        idIsEmpty = true;
+    } else if (keyword == "msgid_plural") {
+        if (field != Field::Id)
+            return fail(lineNumber(), 0, tr("msgid_plural without msgid"));
+        field = Field::PluralId;
+    } else if (keyword == "msgstr"
+               || pluralTranslation.match(QString::fromLatin1(keyword)).hasMatch()) {
+        if (field == Field::None || field == Field::Context)
+            return fail(lineNumber(), 0, tr("msgstr without msgid"));
+        field = Field::Translation;
+    } else {
+        return fail(lineNumber(), 0, tr("unknown keyword %1").arg(QString::fromUtf8(keyword)));
+    }
+    return true;
+}
+
+// Copies the line up to and with the opening quote, the string's content
+// converted if it is a translation, and the rest as it is.
+bool PoConverter::takeString(const QByteArray &line, int quote, QByteArray &out)
+{
+    const int close = closingQuote(line, quote);
+    if (close < 0)
+        return fail(lineNumber(), 0, tr("unterminated string"));
+    if (skipBlanks(line, close + 1) != line.size())
+        return fail(lineNumber(), 0, tr("text after the end of a string"));
+    const QByteArray content = line.mid(quote + 1, close - quote - 1);
+    out += line.left(quote + 1);
+    if (field == Field::Id) {
+        idIsEmpty = idIsEmpty && content.isEmpty();
+        out += content;
+    } else if (field != Field::Translation) {
+        out += content;
+    } else if (idIsEmpty && !hasContext) {
+        if (!convertHeaderString(content, out))
+            return false;
+    } else {
+        text.feed(content, out);
+        text.finish(out);
+    }
+    out += line.mid(close);
+    return true;
+}
+
+// The header says how the catalogue is written: only its Language changes,
+// and a charset other than UTF-8 would make the bytes mean other letters.
+bool PoConverter::convertHeaderString(const QByteArray &content, QByteArray &out)
+{
+    static const QRegularExpression charset(QStringLiteral("charset=([^\\s;\\\\]+)"));
+    static const QRegularExpression language(
+        QStringLiteral("^(Language:[ \\t]*)([^\\s\\\\]+)(.*)$"));
+    const QString header = QString::fromUtf8(content);
+    if (header.startsWith(QLatin1String("Content-Type:"))) {
+        const QRegularExpressionMatch match = charset.match(header);
+        if (match.hasMatch() && !isUtf8Charset(match.captured(1).toLatin1()))
+            return fail(lineNumber(), 0, tr("charset %1 is not UTF-8").arg(match.captured(1)));
+    }
+    const QRegularExpressionMatch match = language.match(header);
+    if (!match.hasMatch() || header.toUtf8() != content) {
+        out += content;
+        return true;
+    }
+    out += match.captured(1).toUtf8();
+    out += switchedLocaleName(match.captured(2).toUtf8(), direction);
+    out += match.captured(3).toUtf8();
+    return true;
+}
+
+} // namespace Documents

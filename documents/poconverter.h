@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#ifndef POCONVERTER_H
+#define POCONVERTER_H
+
+#include "lineconverter.h"
+#include "textconverter.h"
+
+namespace Documents {
+
+// A gettext catalogue: the strings of msgstr and msgstr[N] are converted,
+// escapes and what must stay Latin kept; msgid, msgctxt, comments, obsolete
+// entries and every line break stay as they are. The header is left alone
+// but for its Language field. A file that is no PO (an unterminated string,
+// a msgid without msgstr, a charset other than UTF-8) is an error.
+class PoConverter : public LineConverter
+{
+public:
+    explicit PoConverter(Direction direction);
+
+protected:
+    bool convertLine(const QByteArray &line, const QByteArray &ending, QByteArray &out) override;
+    bool finishDocument(QByteArray &out) override;
+
+private:
+    // The part of an entry that the last string belongs to.
+    enum class Field { None, Context, Id, PluralId, Translation };
+
+    bool startField(const QByteArray &keyword);
+    bool takeString(const QByteArray &line, int quote, QByteArray &out);
+    bool convertHeaderString(const QByteArray &content, QByteArray &out);
+    bool expectTranslationDone();
+
+    Direction direction;
+    TextConverter text;
+    Field field = Field::None;
+    bool hasContext = false;
+    bool idIsEmpty = true;
+};
+
+} // namespace Documents
+
+#endif // POCONVERTER_H

@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "subtitleconverters.h"
+
+#include "languagetags.h"
+
+namespace Documents {
+
+namespace {
+
+bool isDigits(const QByteArray &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+bool isTimingLine(const QByteArray &line)
+{
+    return line.contains("-->");
+}
+
+TextConverter::Options cueOptions(Direction direction)
+{
+    TextConverter::Options options;
+    options.direction = direction;
+    options.convertsLetterReferences = true;
+    return options;
+}
+
+// A block keyword stands alone or before a space or a tab.
+bool startsWithKeyword(const QByteArray &line, const char *keyword)
+{
+    const QByteArray word(keyword);
+    if (!line.startsWith(word))
+        return false;
+    return line.size() == word.size() || line.at(word.size()) == ' '
+        || line.at(word.size()) == '\t';
+}
+
+} // namespace
+
+SrtConverter::SrtConverter(Direction direction)
+    : options(cueOptions(direction))
+{
+}
+
+bool SrtConverter::convertLine(const QByteArray &line, const QByteArray &ending, QByteArray &out)
+{
+    const QByteArray trimmed = line.trimmed();
+    if (trimmed.isEmpty() || isDigits(trimmed) || isTimingLine(line))
+        out += line;
+    else
+        out += TextConverter::convert(options, line);
+    out += ending;
+    return true;
+}
+
+VttConverter::VttConverter(Direction direction)
+    : options(cueOptions(direction))
+{
+}
+
+bool VttConverter::convertLine(const QByteArray &line, const QByteArray &ending, QByteArray &out)
+{
+    if (line.trimmed().isEmpty()) {
+        block = Block::Between;
+        keptLanguages.clear();
+        out += line + ending;
+        return true;
+    }
+    if (block == Block::Between)
+        startBlock(line);
+    if (block == Block::CueHead && isTimingLine(line)) {
+        block = Block::CueText;
+        out += line + ending;
+        return true;
+    }
+    if (block == Block::CueText)
+        convertCueText(line, out);
+    else
+        out += line;
+    out += ending;
+    return true;
+}
+
+void VttConverter::startBlock(const QByteArray &line)
+{
+    const bool isKept = startsWithKeyword(line, "NOTE") || startsWithKeyword(line, "STYLE")
+        || startsWithKeyword(line, "REGION");
+    block = isKept ? Block::Kept : Block::CueHead;
+}
+
+// Cuts the line at its <lang> and </lang> tags: the text of a span in
+// another language is copied, the rest converted with its tags kept.
+void VttConverter::convertCueText(const QByteArray &line, QByteArray &out)
+{
+    int segmentStart = 0;
+    const auto flush = [&](int end) {
+        const QByteArray segment = line.mid(segmentStart, end - segmentStart);
+        const bool isKept = !keptLanguages.isEmpty() && keptLanguages.last();
+        out += isKept ? segment : TextConverter::convert(options, segment);
+        segmentStart = end;
+    };
+    for (int open = line.indexOf('<'); open >= 0; open = line.indexOf('<', open + 1)) {
+        const int close = line.indexOf('>', open);
+        if (close < 0)
+            break;
+        const QByteArray tag = line.mid(open + 1, close - open - 1);
+        if (tag.startsWith("lang ") || tag.startsWith("lang\t")) {
+            flush(close + 1);
+            const bool parentKept = !keptLanguages.isEmpty() && keptLanguages.last();
+            keptLanguages.append(parentKept || !isSerbianTag(tag.mid(5).trimmed()));
+        } else if (tag == "/lang") {
+            flush(open);
+            if (!keptLanguages.isEmpty())
+                keptLanguages.removeLast();
+        }
+    }
+    flush(line.size());
+}
+
+} // namespace Documents

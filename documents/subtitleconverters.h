@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#ifndef SUBTITLECONVERTERS_H
+#define SUBTITLECONVERTERS_H
+
+#include "lineconverter.h"
+#include "textconverter.h"
+
+#include <QVector>
+
+namespace Documents {
+
+// SubRip: cue numbers, timing lines and blank lines stay; every other line
+// is cue text, converted with its tags and {\an8} overrides kept.
+class SrtConverter : public LineConverter
+{
+public:
+    explicit SrtConverter(Direction direction);
+
+protected:
+    bool convertLine(const QByteArray &line, const QByteArray &ending, QByteArray &out) override;
+
+private:
+    TextConverter::Options options;
+};
+
+// WebVTT: the header, NOTE, STYLE and REGION blocks, cue identifiers and
+// timing lines stay; cue text is converted with its tags kept, except the
+// text of a <lang> span in a language other than Serbian.
+class VttConverter : public LineConverter
+{
+public:
+    explicit VttConverter(Direction direction);
+
+protected:
+    bool convertLine(const QByteArray &line, const QByteArray &ending, QByteArray &out) override;
+
+private:
+    enum class Block { Header, Between, Kept, CueHead, CueText };
+
+    void startBlock(const QByteArray &line);
+    void convertCueText(const QByteArray &line, QByteArray &out);
+
+    TextConverter::Options options;
+    Block block = Block::Header;
+    // For each open <lang> span: whether its text stays as it is.
+    QVector<bool> keptLanguages;
+};
+
+} // namespace Documents
+
+#endif // SUBTITLECONVERTERS_H

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#ifndef TEXTCONVERTER_H
+#define TEXTCONVERTER_H
+
+#include "documentconverter.h"
+#include "latinspans.h"
+
+#include <vector>
+
+namespace Documents {
+
+// Text converted by the table except what must stay Latin: tags (<b>,
+// </a>), character references (&amp;) and what markLatinSpans() keeps. The
+// text is cut into white space, tags and chunks between them; a chunk that
+// may go on past a block waits for the next one, up to a bounded length, so
+// the result is the same for any split of the input.
+class TextConverter : public DocumentConverter
+{
+public:
+    struct Options
+    {
+        Direction direction = Direction::LatinToCyrillic;
+        // Backslash escapes as in C strings: \n and \t are white space, \"
+        // ends a chunk, and none of them is converted.
+        bool hasEscapes = false;
+        // A reference to a letter (&scaron;, &#269;) is written as that
+        // letter converted.
+        bool convertsLetterReferences = false;
+    };
+
+    explicit TextConverter(const Options &textOptions);
+
+    using DocumentConverter::feed;
+    bool feed(const char *data, int size, QByteArray &out) override;
+    bool finish(QByteArray &out) override;
+
+    // Converts a whole text at once.
+    static QByteArray convert(const Options &textOptions, const QByteArray &text);
+
+private:
+    void process(bool atEnd, QByteArray &out);
+    int separatorLength(const char *at, int available, bool atEnd) const;
+    int chunkEnd(const char *data, int from, int size, bool atEnd) const;
+    void convertChunk(const char *data, int size, QByteArray &out);
+    void readAtoms(const char *data, int size);
+    void writeAtoms(const char *data, QByteArray &out) const;
+
+    Options options;
+    QByteArray pending;
+    std::vector<Atom> atoms;
+};
+
+} // namespace Documents
+
+#endif // TEXTCONVERTER_H
