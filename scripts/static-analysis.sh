@@ -34,7 +34,8 @@ echo "== cppcheck"
 cppcheck --quiet --std=c++17 --language=c++ --library=qt \
     --enable=warning,style,performance,portability --suppress=useStlAlgorithm \
     --inline-suppr --error-exitcode=1 \
-    -I window -I transliteration -I cli -I tests/reference \
+    -I window -I transliteration -I documents -I cli -I tests/reference \
     -DSLOVOPLET_WEB_ADDRESS='"slovoplet.example.org"' -DSLOVOPLET_VERSION='"0"' \
-    -DSLOVOPLET_CLI='"slovoplet-cli"' "${units[@]}"
+    -DSLOVOPLET_CLI='"slovoplet-cli"' -DSLOVOPLET_FIXTURES='"fixtures"' \
+    "${units[@]}"
 echo "static analysis: no findings"

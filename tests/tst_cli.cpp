@@ -34,6 +34,7 @@ private slots:
     void convertsInPlaceKeepingPermissions();
     void keepsOriginalWhenFolderIsUnwritable();
     void keepsOriginalWhenDiskIsFull();
+    void keepsOriginalOfInvalidDocument();
     void keepsOriginalWhenInterrupted();
 
 private:
@@ -97,6 +98,9 @@ void TestCli::init()
                               | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
     writeFile(QStringLiteral("latin.txt"), latin);
     writeFile(QStringLiteral("second.txt"), "Džep");
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("docs")));
+    writeFile(QStringLiteral("docs/good.po"), "msgid \"Open %s\"\nmsgstr \"Otvori %s\"\n");
+    writeFile(QStringLiteral("docs/bad.po"), "msgid \"a\"\nmsgstr \"b\n");
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("folder")));
 }
 
@@ -201,6 +205,33 @@ void TestCli::runs_data()
                                  << QByteArray() << QByteArray()
                                  << message(QStringLiteral("/dev/full"), "No space left on device")
                                  << 1;
+    QTest::newRow("format by extension")
+        << QStringList{ QStringLiteral("@/docs/good.po") } << QByteArray()
+        << QByteArray("msgid \"Open %s\"\nmsgstr \"Отвори %s\"\n") << QByteArray() << 0;
+    QTest::newRow("invalid catalogue: nothing of it written, the rest converted")
+        << QStringList{ QStringLiteral("@/docs/bad.po"), QStringLiteral("@/second.txt") }
+        << QByteArray() << QByteArray("Џеп")
+        << message(QStringLiteral("@/docs/bad.po:2"), "unterminated string") << 1;
+    QTest::newRow("invalid XML on standard input")
+        << QStringList{ QStringLiteral("-f"), QStringLiteral("xml") } << QByteArray("<a>lj</b>")
+        << QByteArray() << message(QStringLiteral("-:1:8"), "mismatched tag") << 1;
+    QTest::newRow("format named") << QStringList{ QStringLiteral("--format=html") }
+                                  << QByteArray("<p title=\"da\">lj</p>")
+                                  << QByteArray("<p title=\"да\">љ</p>") << QByteArray() << 0;
+    QTest::newRow("unknown format")
+        << QStringList{ QStringLiteral("-f"), QStringLiteral("doc") } << QByteArray()
+        << QByteArray() << usage("unknown format 'doc' (text, po, html, xml, srt, vtt)") << 2;
+    QTest::newRow("text keeping what stays Latin")
+        << QStringList{ QStringLiteral("-k") } << QByteArray("Windows i %s\n")
+        << QByteArray("Windows и %s\n") << QByteArray() << 0;
+    QTest::newRow("to Latin") << QStringList{ QStringLiteral("--to-latin") } << cyrillic + "ЉУБАВ"
+                              << latin + "LJUBAV" << QByteArray() << 0;
+    QTest::newRow("to Latin in a catalogue")
+        << QStringList{ QStringLiteral("-l"), QStringLiteral("-f"), QStringLiteral("po") }
+        << QByteArray("msgid \"\"\nmsgstr \"Language: sr\\n\"\n\nmsgid \"a\"\nmsgstr \"Њ %s\"\n")
+        << QByteArray(
+               "msgid \"\"\nmsgstr \"Language: sr@latin\\n\"\n\nmsgid \"a\"\nmsgstr \"Nj %s\"\n")
+        << QByteArray() << 0;
     QTest::newRow("version") << QStringList{ QStringLiteral("--version") } << QByteArray()
                              << QByteArray("slovoplet-cli " SLOVOPLET_VERSION "\n") << QByteArray()
                              << 0;
@@ -228,7 +259,8 @@ void TestCli::showsHelp()
 {
     const Result result = run({ QStringLiteral("--help") });
     QCOMPARE(result.exitCode, 0);
-    for (const char *option : { "--output <file>", "--in-place", "--version", "[FILE]..." })
+    for (const char *option : { "--output <file>", "--in-place", "--version", "[FILE]...",
+                                "--format <format>", "--keep-latin", "--to-latin", "vtt." })
         QVERIFY2(result.output.contains(option), option);
 }
 
@@ -337,6 +369,21 @@ void TestCli::keepsOriginalWhenFolderIsUnwritable()
 }
 
 // A file size limit stands in for a full disk: writes fail part way through.
+void TestCli::keepsOriginalOfInvalidDocument()
+{
+    const QByteArray original = readFile(QStringLiteral("docs/bad.po"));
+    const Result result = run({ QStringLiteral("-i"), path(QStringLiteral("docs/bad.po")),
+                                path(QStringLiteral("docs/good.po")) });
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.output, QByteArray());
+    QCOMPARE(result.error, message(path(QStringLiteral("docs/bad.po:2")), "unterminated string"));
+    QCOMPARE(readFile(QStringLiteral("docs/bad.po")), original);
+    QCOMPARE(readFile(QStringLiteral("docs/good.po")),
+             QByteArray("msgid \"Open %s\"\nmsgstr \"Отвори %s\"\n"));
+    QCOMPARE(QDir(path(QStringLiteral("docs"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList({ QStringLiteral("bad.po"), QStringLiteral("good.po") }));
+}
+
 void TestCli::keepsOriginalWhenDiskIsFull()
 {
     const QByteArray original = latin.repeated(1000);

@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// libFuzzer target for one document format, chosen when it is built
+// (SLOVOPLET_FUZZ_FORMAT): any bytes give the same result, or the same error,
+// in whatever blocks they arrive; and where a format cannot fail, converting
+// back to Latin what the table made Cyrillic changes nothing outside the
+// text, so a document without letters comes out byte for byte.
+#include "formats.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+struct Result
+{
+    QByteArray out;
+    bool ok;
+    Documents::DocumentError error;
+};
+
+Result convertInBlocks(const QByteArray &bytes, std::uint8_t seed, Documents::Direction direction)
+{
+    const auto converter
+        = Documents::createConverter(Documents::Format::SLOVOPLET_FUZZ_FORMAT, direction, true);
+    Result result{ {}, true, {} };
+    for (int start = 0, step = 0; start < bytes.size() && result.ok; ++step) {
+        const int size = seed == 0
+            ? bytes.size()
+            : qMin(1 + ((seed >> (step % 8)) ^ step) % 16, bytes.size() - start);
+        result.ok = converter->feed(bytes.constData() + start, size, result.out);
+        start += size;
+    }
+    result.ok = result.ok && converter->finish(result.out);
+    result.error = converter->error();
+    return result;
+}
+
+// No letter of either table: of ASCII only q, w, x and y, no lead byte of
+// the other letters (C4, C5, D0, D1), and no character reference.
+bool hasNoLetter(const QByteArray &bytes)
+{
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        const char small = char(byte | 0x20);
+        const bool isTableLetter = small >= 'a' && small <= 'z'
+            && (small < 'q' || small > 'y' || (small > 'q' && small < 'w'));
+        if (isTableLetter || byte == '&' || byte == 0xC4 || byte == 0xC5 || byte == 0xD0 || byte == 0xD1)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const QByteArray input(reinterpret_cast<const char *>(data + 1), int(size - 1));
+    for (const auto direction :
+         { Documents::Direction::LatinToCyrillic, Documents::Direction::CyrillicToLatin }) {
+        const Result whole = convertInBlocks(input, 0, direction);
+        const Result split = convertInBlocks(input, data[0], direction);
+        check(whole.ok == split.ok);
+        if (whole.ok) {
+            check(whole.out == split.out);
+            if (hasNoLetter(input))
+                check(whole.out == input);
+        } else {
+            check(whole.error.line == split.error.line && whole.error.reason == split.error.reason);
+        }
+    }
+    return 0;
+}

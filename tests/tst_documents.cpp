@@ -1,0 +1,456 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "formats.h"
+#include "textconverter.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <gumbo.h>
+
+using Documents::Direction;
+using Documents::Format;
+
+Q_DECLARE_METATYPE(Documents::Format)
+Q_DECLARE_METATYPE(Documents::Direction)
+
+class TestDocuments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keepsWhatMustStayLatin_data();
+    void keepsWhatMustStayLatin();
+    void convertsFormats_data();
+    void convertsFormats();
+    void convertsFixtures_data();
+    void convertsFixtures();
+    void convertsAlikeAtEverySplit_data();
+    void convertsAlikeAtEverySplit();
+    void reportsInvalidDocuments_data();
+    void reportsInvalidDocuments();
+    void convertedCataloguePassesMsgfmt();
+    void convertedPageKeepsItsTree();
+    void convertedXmlKeepsItsTree();
+};
+
+namespace {
+
+QByteArray fixture(const QString &name)
+{
+    QFile file(QStringLiteral(SLOVOPLET_FIXTURES "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("fixture %s is missing", qPrintable(name));
+    return file.readAll();
+}
+
+// Feeds the bytes in blocks that end at the given offsets.
+QByteArray convert(Format format, Direction direction, const QByteArray &input,
+                   const QVector<int> &ends = {}, bool *ok = nullptr)
+{
+    const auto converter = Documents::createConverter(format, direction, true);
+    QByteArray out;
+    bool fine = true;
+    int start = 0;
+    for (const int end : ends) {
+        fine = fine && converter->feed(input.constData() + start, end - start, out);
+        start = end;
+    }
+    fine = fine && converter->feed(input.constData() + start, input.size() - start, out);
+    fine = fine && converter->finish(out);
+    if (ok)
+        *ok = fine;
+    return out;
+}
+
+QByteArray toCyrillic(const QByteArray &text)
+{
+    return convert(Format::Text, Direction::LatinToCyrillic, text);
+}
+
+} // namespace
+
+void TestDocuments::keepsWhatMustStayLatin_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("plain words convert")
+        << QByteArray("Ljubav i nježnost.") << QByteArray("Љубав и њежност.");
+    QTest::newRow("URL before a full stop") << QByteArray("Vidi https://gnome.org/ljubav.")
+                                            << QByteArray("Види https://gnome.org/ljubav.");
+    QTest::newRow("URL in brackets")
+        << QByteArray("(www.gnome.org/ja)") << QByteArray("(www.gnome.org/ja)");
+    QTest::newRow("e-mail address")
+        << QByteArray("Piši na petar@example.org!") << QByteArray("Пиши на petar@example.org!");
+    QTest::newRow("absolute path")
+        << QByteArray("u /usr/share/lj") << QByteArray("у /usr/share/lj");
+    QTest::newRow("home and relative paths")
+        << QByteArray("~/.config ./run.sh ../lib") << QByteArray("~/.config ./run.sh ../lib");
+    QTest::newRow("Windows path") << QByteArray("C:\\Users\\ljubav")
+                                  << QByteArray("C:\\Users\\ljubav");
+    QTest::newRow("file names") << QByteArray("slika.png, README.md i arhiva.tar.gz")
+                                << QByteArray("slika.png, README.md и arhiva.tar.gz");
+    QTest::newRow("abbreviation is no file name")
+        << QByteArray("d.o.o. i sl.") << QByteArray("д.о.о. и сл.");
+    QTest::newRow("options") << QByteArray("-v, --help i --output=FILE")
+                             << QByteArray("-v, --help и --output=FILE");
+    QTest::newRow("option after a bracket or a quote")
+        << QByteArray("(--help) „--verbose“") << QByteArray("(--help) „--verbose“");
+    QTest::newRow("hyphen inside a word") << QByteArray("bez-crtice") << QByteArray("без-цртице");
+    QTest::newRow("printf directives") << QByteArray("%s %d %5.2f %1$s %-10s %lu %%")
+                                       << QByteArray("%s %d %5.2f %1$s %-10s %lu %%");
+    QTest::newRow("directive inside a word") << QByteArray("fajl%sa") << QByteArray("фајл%sа");
+    QTest::newRow("strftime directives")
+        << QByteArray("%B %H:%M %-d") << QByteArray("%B %H:%M %-d");
+    QTest::newRow("Qt and Python directives")
+        << QByteArray("%1 %L2 %(name)s") << QByteArray("%1 %L2 %(name)s");
+    QTest::newRow("percent before a space") << QByteArray("50% dobro") << QByteArray("50% добро");
+    QTest::newRow("braces and shell variables")
+        << QByteArray("{0} {name} $HOME ${VAR}") << QByteArray("{0} {name} $HOME ${VAR}");
+    QTest::newRow("tags and references")
+        << QByteArray("<b>ljubav</b> <a href=\"x\">da</a> &amp; &#1234;<br/>")
+        << QByteArray("<b>љубав</b> <a href=\"x\">да</a> &amp; &#1234;<br/>");
+    QTest::newRow("pair split by a tag") << QByteArray("l<b>j</b>") << QByteArray("л<b>ј</b>");
+    QTest::newRow("words with q, w, x or y") << QByteArray("Windows-om, XML-a, Wi-Fi, Yahoo")
+                                             << QByteArray("Windows-om, XML-a, Wi-Fi, Yahoo");
+    QTest::newRow("identifiers") << QByteArray("gtk_widget_show GTK_THEME GtkButton")
+                                 << QByteArray("gtk_widget_show GTK_THEME GtkButton");
+    QTest::newRow("reverse-DNS name")
+        << QByteArray("org.gnome.Shell") << QByteArray("org.gnome.Shell");
+    QTest::newRow("access keys convert")
+        << QByteArray("_Otvori Pre_uzmi") << QByteArray("_Отвори Пре_узми");
+    QTest::newRow("underscore after a small part")
+        << QByteArray("na_pred") << QByteArray("na_pred");
+    QTest::newRow("capitalised pair in capitals") << QByteArray("LjUBAV") << QByteArray("ЉУБАВ");
+    QTest::newRow("lone less-than sign") << QByteArray("a < b i c<d") << QByteArray("а < б и ц<д");
+    QTest::newRow("bytes that are no UTF-8")
+        << QByteArray("l\xFFj \xC5") << QByteArray("л\xFFј \xC5");
+    QTest::newRow("long word") << QByteArray(5000, 'a') << QString(5000, QChar(0x0430)).toUtf8();
+}
+
+void TestDocuments::keepsWhatMustStayLatin()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, expected);
+
+    QCOMPARE(toCyrillic(input), expected);
+}
+
+void TestDocuments::convertsFormats_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<Direction>("direction");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("expected");
+
+    const Direction forward = Direction::LatinToCyrillic;
+    const Direction back = Direction::CyrillicToLatin;
+    QTest::newRow("po: only msgstr, escapes kept")
+        << Format::Po << forward << QByteArray("msgid \"a\\n\"\nmsgstr \"nj\\t\\\"ja\\\"\\\\n\"\n")
+        << QByteArray("msgid \"a\\n\"\nmsgstr \"њ\\t\\\"ја\\\"\\\\н\"\n");
+    QTest::newRow("po: header Language only")
+        << Format::Po << forward
+        << QByteArray("msgid \"\"\nmsgstr \"\"\n\"Language: sr_RS@latin\\n\"\n\"Team: ja\\n\"\n")
+        << QByteArray("msgid \"\"\nmsgstr \"\"\n\"Language: sr_RS\\n\"\n\"Team: ja\\n\"\n");
+    QTest::newRow("po: header Language to Latin")
+        << Format::Po << back << QByteArray("msgid \"\"\nmsgstr \"Language: sr\\n\"\n")
+        << QByteArray("msgid \"\"\nmsgstr \"Language: sr@latin\\n\"\n");
+    QTest::newRow("po: context makes an empty msgid no header")
+        << Format::Po << forward << QByteArray("msgctxt \"x\"\nmsgid \"\"\nmsgstr \"da\"\n")
+        << QByteArray("msgctxt \"x\"\nmsgid \"\"\nmsgstr \"да\"\n");
+    QTest::newRow("po: CR LF and obsolete entries")
+        << Format::Po << forward
+        << QByteArray("#~ msgid \"a\"\r\n#~ msgstr \"da\"\r\nmsgid \"b\"\r\nmsgstr \"ne\"\r\n")
+        << QByteArray("#~ msgid \"a\"\r\n#~ msgstr \"da\"\r\nmsgid \"b\"\r\nmsgstr \"не\"\r\n");
+    QTest::newRow("po: Cyrillic to Latin")
+        << Format::Po << back << QByteArray("msgid \"x\"\nmsgstr \"ЉУБАВ %s\"\n")
+        << QByteArray("msgid \"x\"\nmsgstr \"LJUBAV %s\"\n");
+    QTest::newRow("html: script and alt")
+        << Format::Html << forward
+        << QByteArray("<p>da<script>da</script><img alt=\"da\" src=\"da.png\">")
+        << QByteArray("<p>да<script>da</script><img alt=\"да\" src=\"da.png\">");
+    QTest::newRow("html: translate=no keeps attributes too")
+        << Format::Html << forward << QByteArray("<p translate=\"no\" title=\"da\">da</p><p>da</p>")
+        << QByteArray("<p translate=\"no\" title=\"da\">da</p><p>да</p>");
+    QTest::newRow("html: bare sr stays going forward")
+        << Format::Html << forward << QByteArray("<p lang=\"sr\">da</p>")
+        << QByteArray("<p lang=\"sr\">да</p>");
+    QTest::newRow("html: lang to Latin")
+        << Format::Html << back << QByteArray("<html lang=\"sr\"><p lang=\"sr-Cyrl-RS\">да</p>")
+        << QByteArray("<html lang=\"sr-Latn\"><p lang=\"sr-Latn-RS\">da</p>");
+    QTest::newRow("html: broken markup still converts")
+        << Format::Html << forward << QByteArray("<p>da<b>ne</p></i><td>lj")
+        << QByteArray("<p>да<b>не</p></i><td>љ");
+    QTest::newRow("xml: other language kept")
+        << Format::Xml << forward << QByteArray("<a><b xml:lang=\"de\">ja<c>ja</c></b>ja</a>")
+        << QByteArray("<a><b xml:lang=\"de\">ja<c>ja</c></b>ја</a>");
+    QTest::newRow("xml: lang and xml:lang switch")
+        << Format::Xml << forward
+        << QByteArray("<html xmlns=\"http://www.w3.org/1999/xhtml\" lang='sr-Latn' "
+                      "xml:lang=\"sr-Latn\">da</html>")
+        << QByteArray("<html xmlns=\"http://www.w3.org/1999/xhtml\" lang='sr-Cyrl' "
+                      "xml:lang=\"sr-Cyrl\">да</html>");
+    QTest::newRow("xml: internal entity kept as written")
+        << Format::Xml << forward << QByteArray("<!DOCTYPE a [<!ENTITY e \"ja\">]><a>da &e; da</a>")
+        << QByteArray("<!DOCTYPE a [<!ENTITY e \"ja\">]><a>да &e; да</a>");
+    QTest::newRow("srt: tags, overrides and numbers")
+        << Format::Srt << forward
+        << QByteArray("1\n00:00:01,000 --> 00:00:02,000\n{\\an8}<i>Lj</i>\n\n2\n")
+        << QByteArray("1\n00:00:01,000 --> 00:00:02,000\n{\\an8}<i>Љ</i>\n\n2\n");
+    QTest::newRow("vtt: STYLE block and voice name")
+        << Format::Vtt << forward
+        << QByteArray("WEBVTT\n\nSTYLE\n::cue(b) { color: red }\n\n1\n00:01.000 --> 00:02.000 "
+                      "line:0\n<v Marko>Da <lang en>yes da</lang> ne\n")
+        << QByteArray("WEBVTT\n\nSTYLE\n::cue(b) { color: red }\n\n1\n00:01.000 --> 00:02.000 "
+                      "line:0\n<v Marko>Да <lang en>yes da</lang> не\n");
+    QTest::newRow("vtt: header block stays")
+        << Format::Vtt << forward
+        << QByteArray("WEBVTT - naslov\nKind: ja\n\n00:01.000 --> 00:02.000\nja\n")
+        << QByteArray("WEBVTT - naslov\nKind: ja\n\n00:01.000 --> 00:02.000\nја\n");
+}
+
+void TestDocuments::convertsFormats()
+{
+    QFETCH(Format, format);
+    QFETCH(Direction, direction);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, expected);
+
+    bool ok = false;
+    QCOMPARE(convert(format, direction, input, {}, &ok), expected);
+    QVERIFY(ok);
+}
+
+void TestDocuments::convertsFixtures_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QString>("latin");
+    QTest::addColumn<QString>("cyrillic");
+
+    QTest::newRow("catalogue") << Format::Po << QStringLiteral("messages.sr@latin.po")
+                               << QStringLiteral("messages.sr.po");
+    QTest::newRow("page") << Format::Html << QStringLiteral("page.sr-Latn.html")
+                          << QStringLiteral("page.sr-Cyrl.html");
+    QTest::newRow("book") << Format::Xml << QStringLiteral("book.sr-Latn.xml")
+                          << QStringLiteral("book.sr-Cyrl.xml");
+}
+
+// Each fixture converts to its Cyrillic twin; a catalogue also converts back.
+void TestDocuments::convertsFixtures()
+{
+    QFETCH(Format, format);
+    QFETCH(QString, latin);
+    QFETCH(QString, cyrillic);
+
+    QCOMPARE(convert(format, Direction::LatinToCyrillic, fixture(latin)), fixture(cyrillic));
+    if (format == Format::Po)
+        QCOMPARE(convert(format, Direction::CyrillicToLatin, fixture(cyrillic)), fixture(latin));
+}
+
+void TestDocuments::convertsAlikeAtEverySplit_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QByteArray>("input");
+
+    QTest::newRow("text") << Format::Text << fixture(QStringLiteral("messages.sr@latin.po"));
+    QTest::newRow("po") << Format::Po << fixture(QStringLiteral("messages.sr@latin.po"));
+    QTest::newRow("html") << Format::Html << fixture(QStringLiteral("page.sr-Latn.html"));
+    QTest::newRow("xml") << Format::Xml << fixture(QStringLiteral("book.sr-Latn.xml"));
+    QTest::newRow("srt")
+        << Format::Srt
+        << QByteArray("\xEF\xBB\xBF"
+                      "1\r\n00:00:01,000 --> 00:00:02,000\r\n<i>Ljubav</i> {\\an8}nj\r\n\r\n");
+    QTest::newRow("vtt")
+        << Format::Vtt
+        << QByteArray("WEBVTT\n\nNOTE ja\n\n00:01.000 --> 00:02.000\n<lang en>ya</lang> dž\n");
+}
+
+// One cut at every offset, and random cuts into many blocks.
+void TestDocuments::convertsAlikeAtEverySplit()
+{
+    QFETCH(Format, format);
+    QFETCH(QByteArray, input);
+
+    const QByteArray whole = convert(format, Direction::LatinToCyrillic, input);
+    for (int cut = 0; cut <= input.size(); ++cut) {
+        if (convert(format, Direction::LatinToCyrillic, input, { cut }) != whole)
+            QFAIL(qPrintable(QStringLiteral("cut at %1").arg(cut)));
+    }
+    QRandomGenerator random(7);
+    for (int round = 0; round < 200; ++round) {
+        QVector<int> ends;
+        for (int end = random.bounded(8); end < input.size(); end += 1 + random.bounded(8))
+            ends << end;
+        if (convert(format, Direction::LatinToCyrillic, input, ends) != whole)
+            QFAIL(qPrintable(QStringLiteral("round %1").arg(round)));
+    }
+}
+
+void TestDocuments::reportsInvalidDocuments_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<qint64>("line");
+    QTest::addColumn<qint64>("column");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("po: unterminated string")
+        << Format::Po << QByteArray("msgid \"a\"\nmsgstr \"b\n") << qint64(2) << qint64(0)
+        << QStringLiteral("unterminated string");
+    QTest::newRow("po: msgid without msgstr")
+        << Format::Po << QByteArray("msgid \"a\"\n\nmsgid \"b\"\nmsgstr \"\"\n") << qint64(2)
+        << qint64(0) << QStringLiteral("missing msgstr");
+    QTest::newRow("po: msgid without msgstr at the end")
+        << Format::Po << QByteArray("msgid \"a\"\n") << qint64(1) << qint64(0)
+        << QStringLiteral("missing msgstr");
+    QTest::newRow("po: other charset")
+        << Format::Po
+        << QByteArray(
+               "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=ISO-8859-2\\n\"\n")
+        << qint64(3) << qint64(0) << QStringLiteral("charset ISO-8859-2 is not UTF-8");
+    QTest::newRow("po: unknown keyword")
+        << Format::Po << QByteArray("msgid \"a\"\nmsgtxt \"b\"\n") << qint64(2) << qint64(0)
+        << QStringLiteral("unknown keyword msgtxt");
+    QTest::newRow("xml: mismatched tag")
+        << Format::Xml << QByteArray("<a>\n<b>nj</a>\n") << qint64(2) << qint64(8)
+        << QStringLiteral("mismatched tag");
+    QTest::newRow("xml: other encoding")
+        << Format::Xml << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?><a/>")
+        << qint64(1) << qint64(1) << QStringLiteral("encoding ISO-8859-2 is not UTF-8");
+    QTest::newRow("xml: no element") << Format::Xml << QByteArray("ljubav") << qint64(1)
+                                     << qint64(1) << QStringLiteral("syntax error");
+}
+
+void TestDocuments::reportsInvalidDocuments()
+{
+    QFETCH(Format, format);
+    QFETCH(QByteArray, input);
+    QFETCH(qint64, line);
+    QFETCH(qint64, column);
+    QFETCH(QString, reason);
+
+    const auto converter = Documents::createConverter(format, Direction::LatinToCyrillic, true);
+    QByteArray out;
+    QVERIFY(!(converter->feed(input, out) && converter->finish(out)));
+    QCOMPARE(converter->error().reason, reason);
+    QCOMPARE(converter->error().line, line);
+    QCOMPARE(converter->error().column, column);
+    QVERIFY(!converter->feed(QByteArray("more"), out));
+}
+
+// gettext's own check accepts what it accepted before the conversion.
+void TestDocuments::convertedCataloguePassesMsgfmt()
+{
+    const QString msgfmt = QStandardPaths::findExecutable(QStringLiteral("msgfmt"));
+    if (msgfmt.isEmpty())
+        QSKIP("msgfmt is not installed");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sr.po"));
+    for (const Direction direction : { Direction::LatinToCyrillic, Direction::CyrillicToLatin }) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(convert(Format::Po, direction, fixture(QStringLiteral("messages.sr@latin.po"))));
+        file.close();
+        QProcess process;
+        process.start(
+            msgfmt,
+            { QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), path });
+        QVERIFY(process.waitForFinished());
+        QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+    }
+}
+
+namespace {
+
+// The tree as HTML5 parsers build it, outside the text that is read: element
+// names, attribute names, values other than what converts, and comments.
+QStringList describeTree(const QByteArray &page)
+{
+    static const QStringList readAttributes
+        = { QStringLiteral("title"), QStringLiteral("alt"), QStringLiteral("placeholder"),
+            QStringLiteral("content"), QStringLiteral("lang") };
+    GumboOutput *output = gumbo_parse_with_options(&kGumboDefaultOptions, page.constData(),
+                                                   std::size_t(page.size()));
+    QStringList lines;
+    QVector<const GumboNode *> stack{ output->document };
+    while (!stack.isEmpty()) {
+        const GumboNode *node = stack.takeLast();
+        if (node->type == GUMBO_NODE_COMMENT) {
+            lines << QStringLiteral("comment ") + QString::fromUtf8(node->v.text.text);
+        } else if (node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_WHITESPACE) {
+            lines << QStringLiteral("text");
+        } else if (node->type == GUMBO_NODE_ELEMENT || node->type == GUMBO_NODE_DOCUMENT) {
+            const GumboVector &children = node->type == GUMBO_NODE_DOCUMENT
+                ? node->v.document.children
+                : node->v.element.children;
+            if (node->type == GUMBO_NODE_ELEMENT) {
+                QString line = QString::fromUtf8(gumbo_normalized_tagname(node->v.element.tag));
+                for (unsigned i = 0; i < node->v.element.attributes.length; ++i) {
+                    const auto *attribute
+                        = static_cast<const GumboAttribute *>(node->v.element.attributes.data[i]);
+                    const QString name = QString::fromUtf8(attribute->name);
+                    line += QLatin1Char(' ') + name;
+                    if (!readAttributes.contains(name))
+                        line += QLatin1Char('=') + QString::fromUtf8(attribute->value);
+                }
+                lines << line;
+            }
+            for (unsigned i = children.length; i > 0; --i)
+                stack << static_cast<const GumboNode *>(children.data[i - 1]);
+        }
+    }
+    gumbo_destroy_output(&kGumboDefaultOptions, output);
+    return lines;
+}
+
+QStringList describeXml(const QByteArray &document)
+{
+    QXmlStreamReader reader(document);
+    QStringList lines;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        QString line = reader.tokenString() + QLatin1Char(' ') + reader.name().toString();
+        if (reader.isStartElement()) {
+            for (const QXmlStreamAttribute &attribute : reader.attributes()) {
+                line += QLatin1Char(' ') + attribute.qualifiedName().toString();
+                if (attribute.name() != QLatin1String("lang"))
+                    line += QLatin1Char('=') + attribute.value().toString();
+            }
+        } else if (reader.isComment() || reader.isProcessingInstruction() || reader.isDTD()) {
+            line += reader.text().toString() + reader.processingInstructionData().toString();
+        }
+        if (!reader.isCharacters())
+            lines << line;
+    }
+    if (reader.hasError())
+        lines << reader.errorString();
+    return lines;
+}
+
+} // namespace
+
+void TestDocuments::convertedPageKeepsItsTree()
+{
+    const QByteArray page = fixture(QStringLiteral("page.sr-Latn.html"));
+    const QByteArray converted = convert(Format::Html, Direction::LatinToCyrillic, page);
+    QVERIFY(converted != page);
+    QCOMPARE(describeTree(converted), describeTree(page));
+}
+
+void TestDocuments::convertedXmlKeepsItsTree()
+{
+    const QByteArray book = fixture(QStringLiteral("book.sr-Latn.xml"));
+    const QByteArray converted = convert(Format::Xml, Direction::LatinToCyrillic, book);
+    QVERIFY(converted != book);
+    QCOMPARE(describeXml(converted), describeXml(book));
+}
+
+QTEST_GUILESS_MAIN(TestDocuments)
+#include "tst_documents.moc"
