@@ -78,3 +78,28 @@ peak() { # BYTES: the converter's peak memory in KiB for a pipe of that many byt
     cat "$work/peak"
 }
 echo "peak memory: 10 MB pipe $(peak $((10 * 1000 * 1000))) KiB, 2 GiB pipe $(peak $((2 * 1024 * 1024 * 1024))) KiB"
+
+# The document formats, each on the slice's lines laid out as that format,
+# against the plain conversion of the same bytes as text.
+sed 's/[\\"]/\\&/g; s/.*/msgid "x"\nmsgstr "&"\n/' "$slice" >"$work/slice.po"
+{ echo '<!DOCTYPE html><html lang="sr-Latn"><body>'; sed 's/.*/<p title="naslov">&<\/p>/' "$slice"; echo '</body></html>'; } >"$work/slice.html"
+awk '{ printf "%d\n00:00:01,000 --> 00:00:02,000\n%s\n\n", NR, $0 }' "$slice" >"$work/slice.srt"
+format_ratio() { # LABEL FILE OPTION...: time of the format against plain text
+    local label=$1 file=$2 plain formatted
+    shift 2
+    plain=$(seconds into "$work/out.plain" "$cli" -f text "$file")
+    formatted=$(seconds into "$work/out.format" "$cli" "$@" "$file")
+    echo "$label / plain conversion of the same bytes: $(ratio "$formatted" "$plain")"
+}
+format_ratio "text -k" "$slice" -k
+format_ratio "po" "$work/slice.po" -f po
+format_ratio "html" "$work/slice.html" -f html
+format_ratio "srt" "$work/slice.srt" -f srt
+format_ratio "text -l (back to Latin)" "$work/out.plain" -l
+peak_po() { # BYTES: peak memory in KiB of a catalogue of that size through a pipe
+    local count=$(($1 / $(stat -c %s "$work/slice.po") + 1))
+    for ((i = 0; i < count; i++)); do cat "$work/slice.po"; done | head -c "$1" | head -n -1 |
+        /usr/bin/time -f %M -o "$work/peak" "$cli" -f po >/dev/null || true
+    cat "$work/peak"
+}
+echo "peak memory: 200 MB catalogue through a pipe $(peak_po $((200 * 1000 * 1000))) KiB"

@@ -28,7 +28,7 @@ bool isSerbianTag(const QByteArray &tag)
 QByteArray switchedLanguageTag(const QByteArray &tag, Direction direction)
 {
     const char *from = direction == Direction::LatinToCyrillic ? "sr-latn" : "sr-cyrl";
-    const QByteArray to = direction == Direction::LatinToCyrillic ? "sr-Cyrl" : "sr-Latn";
+    QByteArray to = direction == Direction::LatinToCyrillic ? "sr-Cyrl" : "sr-Latn";
     if (startsWithIgnoringCase(tag, from) && isRegionSuffix(tag.mid(7)))
         return to + tag.mid(7);
     if (direction == Direction::CyrillicToLatin && tag.toLower() == "sr")

@@ -73,6 +73,59 @@ int tagLength(const char *at, int available, bool atEnd)
     return atEnd || available >= maxTag ? 0 : -1;
 }
 
+// The characters without which no rule of markLatinSpans() can keep
+// anything, and no reference or escape can begin.
+bool isRuleCharacter(unsigned char byte)
+{
+    switch (byte) {
+    case '%':
+    case '{':
+    case '$':
+    case '&':
+    case '\\':
+    case '/':
+    case '.':
+    case '@':
+    case ':':
+    case '-':
+    case '_':
+    case '~':
+    case 'q':
+    case 'w':
+    case 'x':
+    case 'y':
+    case 'Q':
+    case 'W':
+    case 'X':
+    case 'Y':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A chunk in which nothing can stay Latin: no rule character, and no capital
+// after a small or a non-ASCII letter. The same result as the full rules,
+// which would keep nothing in it, at the cost of one look at each byte.
+bool isPlainChunk(const char *data, int size)
+{
+    bool afterSmallOrNonAscii = false;
+    for (int i = 0; i < size; ++i) {
+        const auto byte = static_cast<unsigned char>(data[i]);
+        if (byte >= 0x80) {
+            afterSmallOrNonAscii = true;
+            continue;
+        }
+        if (isRuleCharacter(byte))
+            return false;
+        const bool isCapital = byte >= 'A' && byte <= 'Z';
+        if (isCapital && afterSmallOrNonAscii)
+            return false;
+        afterSmallOrNonAscii = byte >= 'a' && byte <= 'z';
+    }
+    return true;
+}
+
 bool isEscapeSeparator(char escaped)
 {
     return escaped != '\\' && !(escaped >= '0' && escaped <= '7') && escaped != 'x';
@@ -177,6 +230,10 @@ void TextConverter::process(bool atEnd, QByteArray &out)
 
 void TextConverter::convertChunk(const char *data, int size, QByteArray &out)
 {
+    if (isPlainChunk(data, size)) {
+        convertRun(options.direction, data, size, out);
+        return;
+    }
     readAtoms(data, size);
     markLatinSpans(atoms);
     writeAtoms(data, out);

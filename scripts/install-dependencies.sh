@@ -8,7 +8,7 @@
 # and testing everything (test) need, and only those still missing.
 set -euo pipefail
 
-run_packages=(cmake make g++ qtbase5-dev fonts-dejavu-core)
+run_packages=(cmake make g++ pkg-config qtbase5-dev libgumbo-dev libexpat1-dev fonts-dejavu-core)
 # The Windows build: Qt from Debian's source, MinGW-w64 and the installer maker
 windows_packages=(
     "${run_packages[@]}" dpkg-dev xz-utils ca-certificates
@@ -21,7 +21,7 @@ test_packages=(
     xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev
     icoutils
     desktop-file-utils appstream man-db time
-    icu-devtools
+    icu-devtools gettext
     "${windows_packages[@]}" wine wine64 file zip unzip
     # packages: the .deb, its checks and a clean root to install it in
     lintian reuse mmdebstrap ca-certificates

@@ -174,17 +174,17 @@ void TestDocuments::convertsFormats_data()
         << QByteArray("msgid \"x\"\nmsgstr \"LJUBAV %s\"\n");
     QTest::newRow("html: script and alt")
         << Format::Html << forward
-        << QByteArray("<p>da<script>da</script><img alt=\"da\" src=\"da.png\">")
+        << QByteArray(R"(<p>da<script>da</script><img alt="da" src="da.png">)")
         << QByteArray("<p>да<script>da</script><img alt=\"да\" src=\"da.png\">");
     QTest::newRow("html: translate=no keeps attributes too")
-        << Format::Html << forward << QByteArray("<p translate=\"no\" title=\"da\">da</p><p>da</p>")
+        << Format::Html << forward << QByteArray(R"(<p translate="no" title="da">da</p><p>da</p>)")
         << QByteArray("<p translate=\"no\" title=\"da\">da</p><p>да</p>");
     QTest::newRow("html: bare sr stays going forward")
         << Format::Html << forward << QByteArray("<p lang=\"sr\">da</p>")
         << QByteArray("<p lang=\"sr\">да</p>");
     QTest::newRow("html: lang to Latin")
         << Format::Html << back << QByteArray("<html lang=\"sr\"><p lang=\"sr-Cyrl-RS\">да</p>")
-        << QByteArray("<html lang=\"sr-Latn\"><p lang=\"sr-Latn-RS\">da</p>");
+        << QByteArray(R"(<html lang="sr-Latn"><p lang="sr-Latn-RS">da</p>)");
     QTest::newRow("html: broken markup still converts")
         << Format::Html << forward << QByteArray("<p>da<b>ne</p></i><td>lj")
         << QByteArray("<p>да<b>не</p></i><td>љ");
@@ -322,7 +322,7 @@ void TestDocuments::reportsInvalidDocuments_data()
         << Format::Xml << QByteArray("<a>\n<b>nj</a>\n") << qint64(2) << qint64(8)
         << QStringLiteral("mismatched tag");
     QTest::newRow("xml: other encoding")
-        << Format::Xml << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?><a/>")
+        << Format::Xml << QByteArray(R"(<?xml version="1.0" encoding="ISO-8859-2"?><a/>)")
         << qint64(1) << qint64(1) << QStringLiteral("encoding ISO-8859-2 is not UTF-8");
     QTest::newRow("xml: no element") << Format::Xml << QByteArray("ljubav") << qint64(1)
                                      << qint64(1) << QStringLiteral("syntax error");

@@ -56,7 +56,7 @@ const Byte *convertBytes(const Byte *in, const Byte *end, bool atEnd, bool &prev
             continue;
         }
         if (isLookupLead(lead) && in + 1 < end && isContinuation(in[1])) {
-            const char16_t unit = char16_t((lead & 0x1F) << 6 | (in[1] & 0x3F));
+            const auto unit = char16_t((lead & 0x1F) << 6 | (in[1] & 0x3F));
             if (unit < CyrillicLookup::limit) {
                 const CyrillicLookup::Entry &entry = cyrillicLookup.entry(unit);
                 const CyrillicLookup::Spelling *spelling = &entry.spelling;
