@@ -42,12 +42,12 @@ public:
     constexpr CyrillicLookup()
     {
         for (const CyrillicLetter &letter : cyrillicMap) {
-            Entry &entry = entries[checkedIndex(letter.cyrillic)];
-            entry.spelling = spell(letter.latin[0], letter.latin.size() > 1 ? letter.latin[1] : 0);
-            entry.isCapitalDigraph = letter.latin.size() > 1 && isAsciiCapital(letter.latin[0]);
-            entry.capitals = entry.isCapitalDigraph
+            Entry &built = entries[checkedIndex(letter.cyrillic)];
+            built.spelling = spell(letter.latin[0], letter.latin.size() > 1 ? letter.latin[1] : 0);
+            built.isCapitalDigraph = letter.latin.size() > 1 && isAsciiCapital(letter.latin[0]);
+            built.capitals = built.isCapitalDigraph
                 ? spell(letter.latin[0], capitalOf(letter.latin[1]))
-                : entry.spelling;
+                : built.spelling;
         }
     }
 
