@@ -11,6 +11,7 @@
 // regime, both warm (large buffers come back from the heap that the previous
 // iteration freed) and both fresh (every large buffer is a new mapping whose
 // pages the kernel has to fault in and clear).
+#include "cyrillictolatin.h"
 #include "latintocyrillic.h"
 #include "mainwindow.h"
 #include "previouspass.h"
@@ -95,6 +96,16 @@ QString copyText(const QString &text)
 
 using Conversion = QString (*)(const QString &);
 
+// The sample in Cyrillic, for the conversion back to Latin: the same text.
+QString convertBack(const QString &latin)
+{
+    static std::map<const QChar *, QString> cyrillic;
+    auto it = cyrillic.find(latin.constData());
+    if (it == cyrillic.end())
+        it = cyrillic.emplace(latin.constData(), Transliteration::latinToCyrillic(latin)).first;
+    return Transliteration::cyrillicToLatin(it->second);
+}
+
 void registerOnSample(const char *name, Conversion work, Memory memory,
                       const std::vector<std::int64_t> &lengths)
 {
@@ -157,6 +168,7 @@ void registerConversions()
             : std::vector<std::int64_t>{ million, 10 * million, 50 * million };
         registerOnSample("copyText", copyText, memory, lengths);
         registerOnSample("convertText", Transliteration::latinToCyrillic, memory, lengths);
+        registerOnSample("convertTextBack", convertBack, memory, lengths);
     }
     registerOnSample("previousPass", Previous::latinToCyrillic, Memory::Warm,
                      { thousand, million, 10 * million });
