@@ -5,6 +5,8 @@
 
 #include <QChar>
 
+#include <algorithm>
+
 namespace Documents {
 
 namespace {
@@ -295,9 +297,11 @@ int countWhile(const Span &span, int from, bool (*accepts)(char32_t))
     return i - from;
 }
 
+// printf's flags, glibc's I for the locale's digits, strftime's _ and ^.
 bool isPrintfFlag(char32_t c)
 {
-    return c == '-' || c == '+' || c == '#' || c == '0' || c == '\'' || c == '_' || c == '^';
+    return c == '-' || c == '+' || c == '#' || c == '0' || c == '\'' || c == 'I' || c == '_'
+        || c == '^';
 }
 
 bool isLengthModifier(char32_t c)
@@ -328,6 +332,10 @@ int directiveLength(const Span &span, int at)
     if (position > 0 && span.at(i + position) == '$')
         i += position + 1;
     i += countWhile(span, i, isPrintfFlag);
+    // glibc's I flag, or strftime's %I when nothing follows it.
+    if (span.at(i - 1) == 'I' && !isAsciiLetter(span.at(i)) && !isAsciiDigit(span.at(i))
+        && span.at(i) != '.')
+        return i - at;
     if (span.at(i) == '*')
         ++i;
     else
@@ -424,11 +432,37 @@ bool isCapitalised(const Span &span, int from, int to)
     return true;
 }
 
-// A word with q, w, x or y, an inner capital, or underscores, unless its one
-// underscore marks an access key: at the start of a part, or after a
-// capitalised part (_Otvori, Pre_uzmi).
-bool isForeignWord(const Span &span, int from, int to)
+bool isCyrillic(char32_t c)
 {
+    return c >= 0x0400 && c < 0x0530;
+}
+
+// The end of the part of a compound that starts at `from`: up to a hyphen.
+int partEnd(const Span &span, int from, int to)
+{
+    int i = from;
+    while (i < to && span.at(i) != '-')
+        ++i;
+    return i;
+}
+
+bool hasCyrillic(const Span &span, int from, int to)
+{
+    for (int i = from; i < to; ++i) {
+        if (isCyrillic(span.at(i)))
+            return true;
+    }
+    return false;
+}
+
+// A part with q, w, x or y, an inner capital, or underscores, unless its one
+// underscore marks an access key: at the start, or after a capitalised start
+// (_Otvori, Pre_uzmi). A part with Cyrillic letters is Serbian, whatever it
+// holds (По_моћ).
+bool isForeignPart(const Span &span, int from, int to)
+{
+    if (hasCyrillic(span, from, to))
+        return false;
     int underscores = 0;
     int underscore = -1;
     for (int i = from; i < to; ++i) {
@@ -442,10 +476,24 @@ bool isForeignWord(const Span &span, int from, int to)
     }
     if (underscores != 1)
         return underscores > 1;
-    int partStart = underscore;
-    while (partStart > from && span.at(partStart - 1) != '-')
-        --partStart;
-    return partStart != underscore && !isCapitalised(span, partStart, underscore);
+    return underscore != from && !isCapitalised(span, from, underscore);
+}
+
+// A word is kept whole, with its hyphenated parts (Windows-om, Wi-Fi), when
+// one of its parts is foreign; only parts with Cyrillic letters still
+// convert (GdkEvents-а).
+void markWord(const Span &span, int from, int to)
+{
+    bool isForeign = false;
+    for (int part = from; part < to && !isForeign; part = partEnd(span, part, to) + 1)
+        isForeign = isForeignPart(span, part, partEnd(span, part, to));
+    if (!isForeign)
+        return;
+    for (int part = from; part < to; part = partEnd(span, part, to) + 1) {
+        const int end = partEnd(span, part, to);
+        if (!hasCyrillic(span, part, end))
+            span.keep(part, std::min(end + 1, to));
+    }
 }
 
 void markWordsAndDirectives(const Span &span)
@@ -466,8 +514,7 @@ void markWordsAndDirectives(const Span &span)
         }
         if (isWordCharacter(c) && !span.atoms[std::size_t(i)].isReference) {
             const int end = compoundEnd(span, i);
-            if (isForeignWord(span, i, end))
-                span.keep(i, end);
+            markWord(span, i, end);
             i = end;
             continue;
         }

@@ -61,13 +61,15 @@ TextConverter::Options stringOptions(Direction direction)
 
 PoConverter::PoConverter(Direction conversionDirection)
     : direction(conversionDirection)
-    , text(stringOptions(conversionDirection))
+    , options(stringOptions(conversionDirection))
 {
 }
 
 bool PoConverter::convertLine(const QByteArray &line, const QByteArray &ending, QByteArray &out)
 {
     const int start = skipBlanks(line, 0);
+    if (start == line.size() || line.at(start) != '"')
+        writeTranslation(out);
     if (start == line.size() || line.at(start) == '#') {
         if (!expectTranslationDone())
             return false;
@@ -89,14 +91,12 @@ bool PoConverter::convertLine(const QByteArray &line, const QByteArray &ending, 
     } else if (field == Field::None) {
         return fail(lineNumber(), 0, tr("a string without a keyword"));
     }
-    if (!takeString(line, quote, out))
-        return false;
-    out += ending;
-    return true;
+    return takeString(line, quote, ending, out);
 }
 
-bool PoConverter::finishDocument(QByteArray &)
+bool PoConverter::finishDocument(QByteArray &out)
 {
+    writeTranslation(out);
     return expectTranslationDone();
 }
 
@@ -136,9 +136,11 @@ bool PoConverter::startField(const QByteArray &keyword)
     return true;
 }
 
-// Copies the line up to and with the opening quote, the string's content
-// converted if it is a translation, and the rest as it is.
-bool PoConverter::takeString(const QByteArray &line, int quote, QByteArray &out)
+// Copies the line up to and with the opening quote, the string's content,
+// and the rest as it is. The strings of a translation wait for the last of
+// them, so that they convert as one text.
+bool PoConverter::takeString(const QByteArray &line, int quote, const QByteArray &ending,
+                             QByteArray &out)
 {
     const int close = closingQuote(line, quote);
     if (close < 0)
@@ -146,21 +148,35 @@ bool PoConverter::takeString(const QByteArray &line, int quote, QByteArray &out)
     if (skipBlanks(line, close + 1) != line.size())
         return fail(lineNumber(), 0, tr("text after the end of a string"));
     const QByteArray content = line.mid(quote + 1, close - quote - 1);
+    const bool isHeader = idIsEmpty && !hasContext;
+    if (field == Field::Translation && !isHeader) {
+        translation.append({ line.left(quote + 1), content, line.mid(close) + ending });
+        return true;
+    }
     out += line.left(quote + 1);
-    if (field == Field::Id) {
+    if (field == Field::Id)
         idIsEmpty = idIsEmpty && content.isEmpty();
-        out += content;
-    } else if (field != Field::Translation) {
-        out += content;
-    } else if (idIsEmpty && !hasContext) {
+    if (field == Field::Translation) {
         if (!convertHeaderString(content, out))
             return false;
     } else {
-        text.feed(content, out);
-        text.finish(out);
+        out += content;
     }
-    out += line.mid(close);
+    out += line.mid(close) + ending;
     return true;
+}
+
+void PoConverter::writeTranslation(QByteArray &out)
+{
+    if (translation.isEmpty())
+        return;
+    QVector<QByteArray> contents;
+    for (const TranslationLine &line : qAsConst(translation))
+        contents << line.content;
+    const QVector<QByteArray> converted = TextConverter::convertPieces(options, contents);
+    for (int i = 0; i < translation.size(); ++i)
+        out += translation.at(i).head + converted.at(i) + translation.at(i).tail;
+    translation.clear();
 }
 
 // The header says how the catalogue is written: only its Language changes,

@@ -7,6 +7,8 @@
 #include "lineconverter.h"
 #include "textconverter.h"
 
+#include <QVector>
+
 namespace Documents {
 
 // A gettext catalogue: the strings of msgstr and msgstr[N] are converted,
@@ -28,12 +30,23 @@ private:
     enum class Field { None, Context, Id, PluralId, Translation };
 
     bool startField(const QByteArray &keyword);
-    bool takeString(const QByteArray &line, int quote, QByteArray &out);
+    // A line of a translation: up to and with its opening quote, the
+    // string's content, and from its closing quote to the end of the line.
+    struct TranslationLine
+    {
+        QByteArray head;
+        QByteArray content;
+        QByteArray tail;
+    };
+
+    bool takeString(const QByteArray &line, int quote, const QByteArray &ending, QByteArray &out);
+    void writeTranslation(QByteArray &out);
     bool convertHeaderString(const QByteArray &content, QByteArray &out);
     bool expectTranslationDone();
 
     Direction direction;
-    TextConverter text;
+    TextConverter::Options options;
+    QVector<TranslationLine> translation;
     Field field = Field::None;
     bool hasContext = false;
     bool idIsEmpty = true;

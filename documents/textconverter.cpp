@@ -147,6 +147,74 @@ QByteArray TextConverter::convert(const Options &textOptions, const QByteArray &
     return out;
 }
 
+QVector<QByteArray> TextConverter::convertPieces(const Options &textOptions,
+                                                 const QVector<QByteArray> &pieces)
+{
+    TextConverter converter(textOptions);
+    for (const QByteArray &piece : pieces)
+        converter.pending += piece;
+    const char *cut = converter.pending.constData();
+    for (const QByteArray &piece : pieces) {
+        cut += piece.size();
+        converter.breaks.push_back(cut);
+    }
+    QByteArray out;
+    converter.process(true, out);
+    if (!converter.breaks.empty())
+        converter.noteBreaksUpTo(converter.breaks.back(), out.size());
+    QVector<QByteArray> converted;
+    int start = 0;
+    for (const int end : converter.breakOutputs) {
+        converted << out.mid(start, end - start);
+        start = end;
+    }
+    return converted;
+}
+
+// Every byte of output goes through copy(), convert() or replace(), which
+// note where the output stands at each break of convertPieces().
+void TextConverter::noteBreaksUpTo(const char *position, int outputSize)
+{
+    while (nextBreak < breaks.size() && breaks[nextBreak] <= position) {
+        breakOutputs.push_back(outputSize);
+        ++nextBreak;
+    }
+}
+
+void TextConverter::copy(const char *data, int size, QByteArray &out)
+{
+    noteBreaksUpTo(data, out.size());
+    while (nextBreak < breaks.size() && breaks[nextBreak] < data + size) {
+        breakOutputs.push_back(out.size() + int(breaks[nextBreak] - data));
+        ++nextBreak;
+    }
+    out.append(data, size);
+}
+
+// A run cut by a break converts as two runs, so that no pair joins across.
+void TextConverter::convert(const char *data, int size, QByteArray &out)
+{
+    const char *const end = data + size;
+    for (;;) {
+        noteBreaksUpTo(data, out.size());
+        const char *const stop
+            = nextBreak < breaks.size() && breaks[nextBreak] < end ? breaks[nextBreak] : end;
+        convertRun(options.direction, data, int(stop - data), out);
+        if (stop == end)
+            return;
+        data = stop;
+    }
+}
+
+// A reference that a break cuts goes whole before the break.
+void TextConverter::replace(const char *data, int size, const QByteArray &replacement,
+                            QByteArray &out)
+{
+    noteBreaksUpTo(data, out.size());
+    out += replacement;
+    noteBreaksUpTo(data + size - 1, out.size());
+}
+
 bool TextConverter::feed(const char *data, int size, QByteArray &out)
 {
     pending.append(data, size);
@@ -205,7 +273,7 @@ void TextConverter::process(bool atEnd, QByteArray &out)
         if (separator < 0)
             break;
         if (separator > 0) {
-            out.append(data + at, separator);
+            copy(data + at, separator, out);
             at += separator;
             continue;
         }
@@ -214,7 +282,7 @@ void TextConverter::process(bool atEnd, QByteArray &out)
             if (tag < 0)
                 break;
             if (tag > 0) {
-                out.append(data + at, tag);
+                copy(data + at, tag, out);
                 at += tag;
                 continue;
             }
@@ -231,7 +299,7 @@ void TextConverter::process(bool atEnd, QByteArray &out)
 void TextConverter::convertChunk(const char *data, int size, QByteArray &out)
 {
     if (isPlainChunk(data, size)) {
-        convertRun(options.direction, data, size, out);
+        convert(data, size, out);
         return;
     }
     readAtoms(data, size);
@@ -274,13 +342,13 @@ void TextConverter::readAtoms(const char *data, int size)
 // Runs of plain characters go through the table together, so that pairs
 // form; kept atoms and references are copied, except a reference to a letter
 // outside a kept span, which is written as the letter converted.
-void TextConverter::writeAtoms(const char *data, QByteArray &out) const
+void TextConverter::writeAtoms(const char *data, QByteArray &out)
 {
     int runStart = -1;
     int runEnd = -1;
     const auto flushRun = [&] {
         if (runStart >= 0)
-            convertRun(options.direction, data + runStart, runEnd - runStart, out);
+            convert(data + runStart, runEnd - runStart, out);
         runStart = -1;
     };
     for (const Atom &atom : atoms) {
@@ -296,9 +364,12 @@ void TextConverter::writeAtoms(const char *data, QByteArray &out) const
             const QByteArray letter = QString::fromUcs4(&atom.codePoint, 1).toUtf8();
             QByteArray converted;
             convertRun(options.direction, letter.constData(), letter.size(), converted);
-            out += converted == letter ? QByteArray(data + atom.offset, atom.length) : converted;
+            if (converted == letter)
+                copy(data + atom.offset, atom.length, out);
+            else
+                replace(data + atom.offset, atom.length, converted, out);
         } else {
-            out.append(data + atom.offset, atom.length);
+            copy(data + atom.offset, atom.length, out);
         }
     }
     flushRun();

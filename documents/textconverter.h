@@ -7,6 +7,8 @@
 #include "documentconverter.h"
 #include "latinspans.h"
 
+#include <QVector>
+
 #include <vector>
 
 namespace Documents {
@@ -38,6 +40,11 @@ public:
 
     // Converts a whole text at once.
     static QByteArray convert(const Options &textOptions, const QByteArray &text);
+    // Converts the pieces as one text, and gives the conversion cut where the
+    // pieces meet: a tag or a URL that runs across is kept whole, but no
+    // letter pair forms across a cut.
+    static QVector<QByteArray> convertPieces(const Options &textOptions,
+                                             const QVector<QByteArray> &pieces);
 
 private:
     void process(bool atEnd, QByteArray &out);
@@ -45,11 +52,19 @@ private:
     int chunkEnd(const char *data, int from, int size, bool atEnd) const;
     void convertChunk(const char *data, int size, QByteArray &out);
     void readAtoms(const char *data, int size);
-    void writeAtoms(const char *data, QByteArray &out) const;
+    void writeAtoms(const char *data, QByteArray &out);
+    void copy(const char *data, int size, QByteArray &out);
+    void convert(const char *data, int size, QByteArray &out);
+    void replace(const char *data, int size, const QByteArray &replacement, QByteArray &out);
+    void noteBreaksUpTo(const char *position, int outputSize);
 
     Options options;
     QByteArray pending;
     std::vector<Atom> atoms;
+    // Where convertPieces() cuts the text, and the output's size at each cut.
+    std::vector<const char *> breaks;
+    std::vector<int> breakOutputs;
+    std::size_t nextBreak = 0;
 };
 
 } // namespace Documents

@@ -108,7 +108,8 @@ void TestDocuments::keepsWhatMustStayLatin_data()
                                        << QByteArray("%s %d %5.2f %1$s %-10s %lu %%");
     QTest::newRow("directive inside a word") << QByteArray("fajl%sa") << QByteArray("фајл%sа");
     QTest::newRow("strftime directives")
-        << QByteArray("%B %H:%M %-d") << QByteArray("%B %H:%M %-d");
+        << QByteArray("%B %H:%M %-d %I:%M") << QByteArray("%B %H:%M %-d %I:%M");
+    QTest::newRow("locale digits") << QByteArray("%Id dana") << QByteArray("%Id дана");
     QTest::newRow("Qt and Python directives")
         << QByteArray("%1 %L2 %(name)s") << QByteArray("%1 %L2 %(name)s");
     QTest::newRow("percent before a space") << QByteArray("50% dobro") << QByteArray("50% добро");
@@ -169,9 +170,16 @@ void TestDocuments::convertsFormats_data()
         << Format::Po << forward
         << QByteArray("#~ msgid \"a\"\r\n#~ msgstr \"da\"\r\nmsgid \"b\"\r\nmsgstr \"ne\"\r\n")
         << QByteArray("#~ msgid \"a\"\r\n#~ msgstr \"da\"\r\nmsgid \"b\"\r\nmsgstr \"не\"\r\n");
+    QTest::newRow("po: a tag across the strings of a msgstr")
+        << Format::Po << forward
+        << QByteArray("msgid \"x\"\nmsgstr \"\"\n\"vidi <a \"\n\"href=\\\"x\\\">l\"\n\"j</a>\"\n")
+        << QByteArray("msgid \"x\"\nmsgstr \"\"\n\"види <a \"\n\"href=\\\"x\\\">л\"\n\"ј</a>\"\n");
     QTest::newRow("po: Cyrillic to Latin")
         << Format::Po << back << QByteArray("msgid \"x\"\nmsgstr \"ЉУБАВ %s\"\n")
         << QByteArray("msgid \"x\"\nmsgstr \"LJUBAV %s\"\n");
+    QTest::newRow("po: access keys and suffixes in Cyrillic to Latin")
+        << Format::Po << back << QByteArray("msgid \"x\"\nmsgstr \"По_моћ сме_ће GdkEvents-а\"\n")
+        << QByteArray("msgid \"x\"\nmsgstr \"Po_moć sme_će GdkEvents-a\"\n");
     QTest::newRow("html: script and alt")
         << Format::Html << forward
         << QByteArray(R"(<p>da<script>da</script><img alt="da" src="da.png">)")
