@@ -6,6 +6,7 @@
 #include <QChar>
 
 #include <algorithm>
+#include <cstring>
 
 namespace Documents {
 
@@ -97,6 +98,7 @@ bool isOpener(char32_t c)
     case u'‚':
     case u'«':
     case u'‹':
+    case '<':
         return true;
     default:
         return false;
@@ -123,6 +125,7 @@ bool isCloser(char32_t c)
     case u'»':
     case u'›':
     case u'…':
+    case '>':
         return true;
     default:
         return false;
@@ -222,14 +225,30 @@ bool isOption(const Span &core)
     return isAsciiLetter(core.at(i)) && isAsciiRange(core, core.begin, core.end);
 }
 
+// With the directives and wildcards of a name that a program fills in:
+// %d.png, (%s).img, *.iso.
 bool isFileNameCharacter(char32_t c)
 {
-    return isWordCharacter(c) || c == '-' || c == '.' || c == '/' || c == '\\' || c == '~';
+    switch (c) {
+    case '-':
+    case '.':
+    case '/':
+    case '\\':
+    case '~':
+    case '%':
+    case '*':
+    case '?':
+    case '(':
+    case ')':
+        return true;
+    default:
+        return isWordCharacter(c);
+    }
 }
 
-// A name of at least two characters and an extension of one to five ASCII
-// letters or digits, all small or all capital: slika.png, README.md, but not
-// the abbreviation d.o.o.
+// A name of at least two characters, or a wildcard, and an extension of one
+// to five ASCII letters or digits, all small or all capital: slika.png,
+// README.md, *.iso, but not the abbreviation d.o.o.
 bool isFileName(const Span &core)
 {
     int dot = -1;
@@ -259,7 +278,7 @@ bool isFileName(const Span &core)
     while (nameStart > core.begin && core.at(nameStart - 1) != '.' && core.at(nameStart - 1) != '/'
            && core.at(nameStart - 1) != '\\')
         --nameStart;
-    return dot - nameStart >= 2;
+    return dot - nameStart >= 2 || (dot - nameStart == 1 && core.at(nameStart) == '*');
 }
 
 // org.gnome.Shell: three or more ASCII parts of two characters or more, the
@@ -309,6 +328,20 @@ bool isLengthModifier(char32_t c)
     return c == 'h' || c == 'l' || c == 'L' || c == 'q' || c == 'j' || c == 'z' || c == 't';
 }
 
+// strftime's %Ey and %OB: the era's years, the alternative digits and
+// month names.
+bool isStrftimeModified(const Span &span, int at)
+{
+    const char32_t modifier = span.at(at);
+    const char32_t conversion = span.at(at + 1);
+    if (conversion >= 0x80 || conversion == 0)
+        return false;
+    const char *const conversions = modifier == 'E' ? "cCxXyY"
+        : modifier == 'O'                           ? "bBdeHhImMSuUVwWy"
+                                                    : "";
+    return std::strchr(conversions, char(conversion)) != nullptr;
+}
+
 bool isNameCharacter(char32_t c)
 {
     return isAsciiAlnum(c) || c == '_';
@@ -336,6 +369,8 @@ int directiveLength(const Span &span, int at)
     if (span.at(i - 1) == 'I' && !isAsciiLetter(span.at(i)) && !isAsciiDigit(span.at(i))
         && span.at(i) != '.')
         return i - at;
+    if (isStrftimeModified(span, i))
+        return i + 2 - at;
     if (span.at(i) == '*')
         ++i;
     else
@@ -392,15 +427,35 @@ int shellVariableLength(const Span &span, int at)
     return 1 + countWhile(span, at + 1, isNameCharacter);
 }
 
-// The end of the word that starts at `from`, with its hyphenated parts.
+// What joins the parts of a compound: Wi-Fi, application/xml,
+// GObject::notify, GDK_GL=disable, close,minimize.
+bool isJoiner(char32_t c)
+{
+    return c == '-' || c == '/' || c == ':' || c == '=' || c == ',';
+}
+
+// \n, \p: an escape of C or of a regular expression, a backslash and a
+// letter.
+int escapeLength(const Span &span, int at)
+{
+    const std::size_t next = std::size_t(at + 1);
+    const bool isLetter
+        = at + 1 < span.end && isAsciiLetter(span.at(at + 1)) && !span.atoms[next].isReference;
+    return isLetter ? 2 : 0;
+}
+
+// The end of the word that starts at `from`, with the parts joined to it.
 int compoundEnd(const Span &span, int from)
 {
     int i = from;
     for (;;) {
         while (i < span.end && isWordCharacter(span.at(i)))
             ++i;
-        if (span.at(i) == '-' && i + 1 < span.end && isWordCharacter(span.at(i + 1))) {
-            ++i;
+        int joiner = i;
+        while (joiner < span.end && isJoiner(span.at(joiner)) && joiner - i < 2)
+            ++joiner;
+        if (joiner > i && joiner < span.end && isWordCharacter(span.at(joiner))) {
+            i = joiner;
             continue;
         }
         return i;
@@ -437,11 +492,11 @@ bool isCyrillic(char32_t c)
     return c >= 0x0400 && c < 0x0530;
 }
 
-// The end of the part of a compound that starts at `from`: up to a hyphen.
+// The end of the part of a compound that starts at `from`: up to a joiner.
 int partEnd(const Span &span, int from, int to)
 {
     int i = from;
-    while (i < to && span.at(i) != '-')
+    while (i < to && !isJoiner(span.at(i)))
         ++i;
     return i;
 }
@@ -457,8 +512,8 @@ bool hasCyrillic(const Span &span, int from, int to)
 
 // A part with q, w, x or y, an inner capital, or underscores, unless its one
 // underscore marks an access key: at the start, or after a capitalised start
-// (_Otvori, Pre_uzmi). A part with Cyrillic letters is Serbian, whatever it
-// holds (По_моћ).
+// (_Otvori, Pre_uzmi, Buenos_Ajres). A part with Cyrillic letters is
+// Serbian, whatever it holds (По_моћ).
 bool isForeignPart(const Span &span, int from, int to)
 {
     if (hasCyrillic(span, from, to))
@@ -496,6 +551,12 @@ void markWord(const Span &span, int from, int to)
     }
 }
 
+// fstat(), g_free(): a Latin name right before empty brackets.
+bool isFunctionCall(const Span &span, int from, int to)
+{
+    return span.at(to) == '(' && span.at(to + 1) == ')' && !hasCyrillic(span, from, to);
+}
+
 void markWordsAndDirectives(const Span &span)
 {
     for (int i = span.begin; i < span.end;) {
@@ -507,6 +568,8 @@ void markWordsAndDirectives(const Span &span)
             kept = braceLength(span, i);
         else if (c == '$')
             kept = shellVariableLength(span, i);
+        else if (c == '\\')
+            kept = escapeLength(span, i);
         if (kept > 0) {
             span.keep(i, i + kept);
             i += kept;
@@ -514,6 +577,11 @@ void markWordsAndDirectives(const Span &span)
         }
         if (isWordCharacter(c) && !span.atoms[std::size_t(i)].isReference) {
             const int end = compoundEnd(span, i);
+            if (isFunctionCall(span, i, end)) {
+                span.keep(i, end + 2);
+                i = end + 2;
+                continue;
+            }
             markWord(span, i, end);
             i = end;
             continue;

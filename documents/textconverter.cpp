@@ -90,6 +90,7 @@ bool isRuleCharacter(unsigned char byte)
     case '-':
     case '_':
     case '~':
+    case '(':
     case 'q':
     case 'w':
     case 'x':

@@ -110,6 +110,10 @@ void TestDocuments::keepsWhatMustStayLatin_data()
     QTest::newRow("strftime directives")
         << QByteArray("%B %H:%M %-d %I:%M") << QByteArray("%B %H:%M %-d %I:%M");
     QTest::newRow("locale digits") << QByteArray("%Id dana") << QByteArray("%Id дана");
+    QTest::newRow("strftime's era and alternative digits")
+        << QByteArray("%OB %Ey %Ed") << QByteArray("%OB %Ey %Eд");
+    QTest::newRow("escapes of C and regular expressions")
+        << QByteArray("\\c na kraju, \\nOtvori") << QByteArray("\\c на крају, \\nОтвори");
     QTest::newRow("Qt and Python directives")
         << QByteArray("%1 %L2 %(name)s") << QByteArray("%1 %L2 %(name)s");
     QTest::newRow("percent before a space") << QByteArray("50% dobro") << QByteArray("50% добро");
@@ -121,6 +125,17 @@ void TestDocuments::keepsWhatMustStayLatin_data()
     QTest::newRow("pair split by a tag") << QByteArray("l<b>j</b>") << QByteArray("л<b>ј</b>");
     QTest::newRow("words with q, w, x or y") << QByteArray("Windows-om, XML-a, Wi-Fi, Yahoo")
                                              << QByteArray("Windows-om, XML-a, Wi-Fi, Yahoo");
+    QTest::newRow("parts joined by a slash or colons")
+        << QByteArray("application/xml GObject::notify i/ili")
+        << QByteArray("application/xml GObject::notify и/или");
+    QTest::newRow("names a program fills in")
+        << QByteArray("%d.png (%s).img *.iso") << QByteArray("%d.png (%s).img *.iso");
+    QTest::newRow("assignment and list of settings") << QByteArray("GDK_GL=disable close,maximize")
+                                                     << QByteArray("GDK_GL=disable close,maximize");
+    QTest::newRow("function call")
+        << QByteArray("„seek()“ i fstat():") << QByteArray("„seek()“ и fstat():");
+    QTest::newRow("address in angle brackets")
+        << QByteArray("Petar <petar@example.org") << QByteArray("Петар <petar@example.org");
     QTest::newRow("identifiers") << QByteArray("gtk_widget_show GTK_THEME GtkButton")
                                  << QByteArray("gtk_widget_show GTK_THEME GtkButton");
     QTest::newRow("reverse-DNS name")
@@ -155,7 +170,7 @@ void TestDocuments::convertsFormats_data()
     const Direction back = Direction::CyrillicToLatin;
     QTest::newRow("po: only msgstr, escapes kept")
         << Format::Po << forward << QByteArray("msgid \"a\\n\"\nmsgstr \"nj\\t\\\"ja\\\"\\\\n\"\n")
-        << QByteArray("msgid \"a\\n\"\nmsgstr \"њ\\t\\\"ја\\\"\\\\н\"\n");
+        << QByteArray("msgid \"a\\n\"\nmsgstr \"њ\\t\\\"ја\\\"\\\\n\"\n");
     QTest::newRow("po: header Language only")
         << Format::Po << forward
         << QByteArray("msgid \"\"\nmsgstr \"\"\n\"Language: sr_RS@latin\\n\"\n\"Team: ja\\n\"\n")
