@@ -120,6 +120,12 @@ void TestCyrillicToLatin::convertsText_data()
     QTest::newRow("NUL stays") << QString(QStringLiteral("а") + QChar(0) + QStringLiteral("б"))
                                << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
     QTest::newRow("empty") << QString() << QString();
+    // The pass works in blocks of 4096 units and starts with room for one
+    // letter in eight to grow.
+    QTest::newRow("capital digraph at the edge of a block") << QString(4095, QChar(u'а'))
+            + QStringLiteral("ЉУ") << QString(4095, QChar(u'a')) + QStringLiteral("LJU");
+    QTest::newRow("text of letters that all grow")
+        << QString(20000, QChar(u'љ')) << QStringLiteral("lj").repeated(20000);
 }
 
 void TestCyrillicToLatin::convertsText()

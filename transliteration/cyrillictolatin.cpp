@@ -6,6 +6,9 @@
 #include "capitalcontext.h"
 #include "cyrilliclookup.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace Transliteration {
 
 namespace {
@@ -33,20 +36,14 @@ bool isInCapitalWord(const char16_t *begin, const char16_t *at, const char16_t *
     return decidesCapitals(next, isCapital(previous));
 }
 
-} // namespace
+// Letters go through in blocks: before each, the buffer is checked for room
+// for the block's worst case.
+constexpr int blockLength = 4096;
 
-// One pass that writes each output unit once into a buffer of twice the
-// input's length, the most a letter can grow: linear in the text, no
-// allocation per character. Only Љ, Њ and Џ look at their neighbours.
-QString cyrillicToLatin(const QString &text)
+char16_t *convertBlock(const char16_t *begin, const char16_t *from, const char16_t *to,
+                       const char16_t *end, char16_t *out)
 {
-    const auto *const begin = reinterpret_cast<const char16_t *>(text.utf16());
-    const char16_t *const end = begin + text.size();
-    QString result(2 * text.size(), Qt::Uninitialized);
-    auto *const outBegin = reinterpret_cast<char16_t *>(result.data());
-    char16_t *out = outBegin;
-
-    for (const char16_t *in = begin; in < end; ++in) {
+    for (const char16_t *in = from; in < to; ++in) {
         const char16_t unit = *in;
         if (unit < CyrillicLookup::first || unit >= CyrillicLookup::limit) {
             *out++ = unit;
@@ -64,8 +61,34 @@ QString cyrillicToLatin(const QString &text)
         out[1] = spelling.units[1];
         out += spelling.unitCount;
     }
+    return out;
+}
 
-    result.truncate(static_cast<int>(out - outBegin));
+} // namespace
+
+// One pass that writes each output unit once, linear in the text, with no
+// allocation per character. Only Љ, Њ and Џ grow, to two units, and only they
+// look at their neighbours. The buffer starts with room for one in eight
+// letters to grow, which keeps a long text's result as small as its
+// neighbours in the heap, and grows to the worst case of the rest when a
+// text has more.
+QString cyrillicToLatin(const QString &text)
+{
+    const auto *const begin = reinterpret_cast<const char16_t *>(text.utf16());
+    const char16_t *const end = begin + text.size();
+    QString result(text.size() + text.size() / 8 + 2 * blockLength, Qt::Uninitialized);
+    int written = 0;
+
+    for (const char16_t *block = begin; block < end;) {
+        const char16_t *const blockEnd = block + std::min<std::ptrdiff_t>(blockLength, end - block);
+        if (result.size() - written < 2 * int(blockEnd - block))
+            result.resize(written + 2 * int(end - block));
+        auto *const out = reinterpret_cast<char16_t *>(result.data()) + written;
+        written += int(convertBlock(begin, block, blockEnd, end, out) - out);
+        block = blockEnd;
+    }
+
+    result.truncate(written);
     return result;
 }
 
