@@ -2,14 +2,17 @@
 # SPDX-FileCopyrightText: 2026 The Slovoplet developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# cli-throughput.sh SLOVOPLET-CLI [WORK-DIR]
+# cli-throughput.sh SLOVOPLET-CLI [WORK-DIR] [LINES]
 # Converts 256 MB of Serbian prose in the Latin script from a file on a tmpfs
 # into a file beside it, and sets the time beside that of `cat` (reading and
 # writing alone), of ICU's `uconv -x` and of `sed -f` with the same 70
 # replacements, taken from the program's own letter table with its pairs
 # first. The two slow ones convert a 16 MB slice and their time is scaled up;
 # all three outputs of that slice must be byte-identical. Then the peak memory
-# of a 10 MB and a 2 GiB stream through a pipe.
+# of a 10 MB and a 2 GiB stream through a pipe. Last the document formats,
+# on the slice's lines or on the lines of LINES (real text: real messages
+# shuffled, say, which a branch predictor cannot learn as it learns the
+# repeated prose), laid out as each format.
 set -euo pipefail
 cli=$(realpath "$1")
 work=${2:-/dev/shm/slovoplet-bench}
@@ -79,27 +82,43 @@ peak() { # BYTES: the converter's peak memory in KiB for a pipe of that many byt
 }
 echo "peak memory: 10 MB pipe $(peak $((10 * 1000 * 1000))) KiB, 2 GiB pipe $(peak $((2 * 1024 * 1024 * 1024))) KiB"
 
-# The document formats, each on the slice's lines laid out as that format,
-# against the plain conversion of the same bytes as text.
-sed 's/[\\"]/\\&/g; s/.*/msgid "x"\nmsgstr "&"\n/' "$slice" >"$work/slice.po"
-{ echo '<!DOCTYPE html><html lang="sr-Latn"><body>'; sed 's/.*/<p title="naslov">&<\/p>/' "$slice"; echo '</body></html>'; } >"$work/slice.html"
-awk '{ printf "%d\n00:00:01,000 --> 00:00:02,000\n%s\n\n", NR, $0 }' "$slice" >"$work/slice.srt"
+# The document formats, each on the lines laid out as that format, against
+# the plain conversion of the same bytes as text; the best of three runs of
+# each, as the shorter runs are the more easily disturbed.
+lines=${3:-$slice}
+sed 's/[\\"]/\\&/g; s/.*/msgid "x"\nmsgstr "&"\n/' "$lines" >"$work/lines.po"
+# Markup characters escaped, and the control characters that XML forbids
+# taken out.
+LC_ALL=C tr -d '\000-\010\013\014\016-\037' <"$lines" | sed 's/&/\&amp;/g; s/</\&lt;/g; s/>/\&gt;/g' >"$work/lines.escaped"
+{ echo '<!DOCTYPE html><html lang="sr-Latn"><body>'; sed 's/.*/<p title="naslov">&<\/p>/' "$work/lines.escaped"; echo '</body></html>'; } >"$work/lines.html"
+{ echo '<?xml version="1.0" encoding="UTF-8"?><book xml:lang="sr-Latn">'; sed 's/.*/<p>&<\/p>/' "$work/lines.escaped"; echo '</book>'; } >"$work/lines.xml"
+awk '{ printf "%d\n00:00:01,000 --> 00:00:02,000\n%s\n\n", NR, $0 }' "$lines" >"$work/lines.srt"
+{ printf 'WEBVTT\n\n'; awk '{ printf "00:00:01.000 --> 00:00:02.000\n%s\n\n", $0 }' "$lines"; } >"$work/lines.vtt"
+best() { # COMMAND...: the shortest wall time of three runs
+    local a b c
+    a=$(seconds "$@") b=$(seconds "$@") c=$(seconds "$@")
+    printf '%s\n%s\n%s\n' "$a" "$b" "$c" | sort -n | head -n 1
+}
 format_ratio() { # LABEL FILE OPTION...: time of the format against plain text
     local label=$1 file=$2 plain formatted
     shift 2
-    plain=$(seconds into "$work/out.plain" "$cli" -f text "$file")
-    formatted=$(seconds into "$work/out.format" "$cli" "$@" "$file")
+    "$cli" "$@" "$file" >/dev/null || { echo "$label: the conversion fails" >&2; exit 1; }
+    plain=$(best into "$work/out.plain" "$cli" -f text "$file")
+    formatted=$(best into "$work/out.format" "$cli" "$@" "$file")
     echo "$label / plain conversion of the same bytes: $(ratio "$formatted" "$plain")"
 }
-format_ratio "text -k" "$slice" -k
-format_ratio "po" "$work/slice.po" -f po
-format_ratio "html" "$work/slice.html" -f html
-format_ratio "srt" "$work/slice.srt" -f srt
-format_ratio "text -l (back to Latin)" "$work/out.plain" -l
+format_ratio "text -k" "$lines" -k
+format_ratio "po" "$work/lines.po" -f po
+format_ratio "srt" "$work/lines.srt" -f srt
+format_ratio "vtt" "$work/lines.vtt" -f vtt
+format_ratio "xml" "$work/lines.xml" -f xml
+format_ratio "html" "$work/lines.html" -f html
+"$cli" "$lines" >"$work/lines.cyrillic"
+format_ratio "text -l (back to Latin)" "$work/lines.cyrillic" -l
 peak_po() { # BYTES: peak memory in KiB of a catalogue of that size through a pipe
-    local count=$(($1 / $(stat -c %s "$work/slice.po") + 1))
-    for ((i = 0; i < count; i++)); do cat "$work/slice.po"; done | head -c "$1" | head -n -1 |
-        /usr/bin/time -f %M -o "$work/peak" "$cli" -f po >/dev/null || true
+    local count=$(($1 / $(stat -c %s "$work/lines.po") + 1))
+    for ((i = 0; i < count; i++)); do cat "$work/lines.po"; done |
+        /usr/bin/time -f %M -o "$work/peak" "$cli" -f po >/dev/null
     cat "$work/peak"
 }
 echo "peak memory: 200 MB catalogue through a pipe $(peak_po $((200 * 1000 * 1000))) KiB"

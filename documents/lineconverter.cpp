@@ -3,6 +3,8 @@
 
 #include "lineconverter.h"
 
+#include <cstring>
+
 namespace Documents {
 
 namespace {
@@ -18,9 +20,10 @@ bool LineConverter::feed(const char *data, int size, QByteArray &out)
     pending.append(data, size);
     int start = 0;
     for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n', start)) {
-        QByteArray line = pending.mid(start, end + 1 - start);
+        const char *const line = pending.constData() + start;
+        const int lineSize = end + 1 - start;
         start = end + 1;
-        if (!takeLine(line, out)) {
+        if (!takeLine(line, lineSize, out)) {
             failed = true;
             return false;
         }
@@ -35,7 +38,8 @@ bool LineConverter::finish(QByteArray &out)
         return false;
     QByteArray last;
     last.swap(pending);
-    failed = (!last.isEmpty() && !takeLine(last, out)) || !finishDocument(out);
+    failed = (!last.isEmpty() && !takeLine(last.constData(), last.size(), out))
+        || !finishDocument(out);
     return !failed;
 }
 
@@ -44,19 +48,24 @@ bool LineConverter::finishDocument(QByteArray &)
     return true;
 }
 
-bool LineConverter::takeLine(QByteArray &line, QByteArray &out)
+// The line and its ending are views of the caller's bytes, copied by
+// whatever keeps them. Set again on the same two arrays, they cost no
+// allocation a line.
+bool LineConverter::takeLine(const char *line, int size, QByteArray &out)
 {
-    if (++lines == 1 && line.startsWith(byteOrderMark)) {
+    if (++lines == 1 && size >= byteOrderMark.size()
+        && std::memcmp(line, byteOrderMark.constData(), std::size_t(byteOrderMark.size())) == 0) {
         out += byteOrderMark;
-        line.remove(0, byteOrderMark.size());
+        line += byteOrderMark.size();
+        size -= byteOrderMark.size();
     }
-    QByteArray ending;
-    if (line.endsWith('\n')) {
-        const int endingSize = line.endsWith("\r\n") ? 2 : 1;
-        ending = line.right(endingSize);
-        line.chop(endingSize);
-    }
-    return convertLine(line, ending, out);
+    int endingSize = 0;
+    if (size > 0 && line[size - 1] == '\n')
+        endingSize = size > 1 && line[size - 2] == '\r' ? 2 : 1;
+    const int lineSize = size - endingSize;
+    lineView.setRawData(line, uint(lineSize));
+    endingView.setRawData(line + lineSize, uint(endingSize));
+    return convertLine(lineView, endingView, out);
 }
 
 } // namespace Documents

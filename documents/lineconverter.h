@@ -28,9 +28,11 @@ protected:
     qint64 lineNumber() const { return lines; }
 
 private:
-    bool takeLine(QByteArray &line, QByteArray &out);
+    bool takeLine(const char *line, int size, QByteArray &out);
 
     QByteArray pending;
+    QByteArray lineView;
+    QByteArray endingView;
     qint64 lines = 0;
     bool failed = false;
 };

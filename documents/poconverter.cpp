@@ -61,8 +61,12 @@ TextConverter::Options stringOptions(Direction direction)
 
 PoConverter::PoConverter(Direction conversionDirection)
     : direction(conversionDirection)
-    , options(stringOptions(conversionDirection))
+    , text(stringOptions(conversionDirection))
 {
+    // Room that stays when they are emptied, for the strings to come.
+    contents.reserve(1024);
+    frames.reserve(1024);
+    converted.reserve(1024);
 }
 
 bool PoConverter::convertLine(const QByteArray &line, const QByteArray &ending, QByteArray &out)
@@ -74,7 +78,7 @@ bool PoConverter::convertLine(const QByteArray &line, const QByteArray &ending, 
         if (!expectTranslationDone())
             return false;
         field = Field::None;
-        out += line + ending;
+        out.append(line).append(ending);
         return true;
     }
     int quote = start;
@@ -83,7 +87,7 @@ bool PoConverter::convertLine(const QByteArray &line, const QByteArray &ending, 
         while (keywordEnd < line.size() && !isBlank(line.at(keywordEnd))
                && line.at(keywordEnd) != '"')
             ++keywordEnd;
-        if (!startField(line.mid(start, keywordEnd - start)))
+        if (!startField(QByteArray::fromRawData(line.constData() + start, keywordEnd - start)))
             return false;
         quote = skipBlanks(line, keywordEnd);
         if (quote == line.size() || line.at(quote) != '"')
@@ -147,36 +151,50 @@ bool PoConverter::takeString(const QByteArray &line, int quote, const QByteArray
         return fail(lineNumber(), 0, tr("unterminated string"));
     if (skipBlanks(line, close + 1) != line.size())
         return fail(lineNumber(), 0, tr("text after the end of a string"));
-    const QByteArray content = line.mid(quote + 1, close - quote - 1);
+    const char *const head = line.constData();
+    const int contentSize = close - quote - 1;
     const bool isHeader = idIsEmpty && !hasContext;
     if (field == Field::Translation && !isHeader) {
-        translation.append({ line.left(quote + 1), content, line.mid(close) + ending });
+        contents.append(head + quote + 1, contentSize);
+        contentEnds.push_back(contents.size());
+        frames.append(head, quote + 1);
+        frameCuts.push_back(frames.size());
+        frames.append(head + close, line.size() - close).append(ending);
+        frameCuts.push_back(frames.size());
         return true;
     }
-    out += line.left(quote + 1);
+    out.append(head, quote + 1);
     if (field == Field::Id)
-        idIsEmpty = idIsEmpty && content.isEmpty();
+        idIsEmpty = idIsEmpty && contentSize == 0;
     if (field == Field::Translation) {
-        if (!convertHeaderString(content, out))
+        if (!convertHeaderString(line.mid(quote + 1, contentSize), out))
             return false;
     } else {
-        out += content;
+        out.append(head + quote + 1, contentSize);
     }
-    out += line.mid(close) + ending;
+    out.append(head + close, line.size() - close).append(ending);
     return true;
 }
 
 void PoConverter::writeTranslation(QByteArray &out)
 {
-    if (translation.isEmpty())
+    if (contentEnds.empty())
         return;
-    QVector<QByteArray> contents;
-    for (const TranslationLine &line : qAsConst(translation))
-        contents << line.content;
-    const QVector<QByteArray> converted = TextConverter::convertPieces(options, contents);
-    for (int i = 0; i < translation.size(); ++i)
-        out += translation.at(i).head + converted.at(i) + translation.at(i).tail;
-    translation.clear();
+    text.convertPieces(contents, contentEnds, converted, convertedEnds);
+    int frame = 0;
+    int content = 0;
+    for (std::size_t i = 0; i < convertedEnds.size(); ++i) {
+        out.append(frames.constData() + frame, frameCuts[2 * i] - frame);
+        out.append(converted.constData() + content, convertedEnds[i] - content);
+        frame = frameCuts[2 * i + 1];
+        out.append(frames.constData() + frameCuts[2 * i], frame - frameCuts[2 * i]);
+        content = convertedEnds[i];
+    }
+    contents.resize(0);
+    contentEnds.clear();
+    frames.resize(0);
+    frameCuts.clear();
+    converted.resize(0);
 }
 
 // The header says how the catalogue is written: only its Language changes,

@@ -7,7 +7,7 @@
 #include "lineconverter.h"
 #include "textconverter.h"
 
-#include <QVector>
+#include <vector>
 
 namespace Documents {
 
@@ -30,23 +30,23 @@ private:
     enum class Field { None, Context, Id, PluralId, Translation };
 
     bool startField(const QByteArray &keyword);
-    // A line of a translation: up to and with its opening quote, the
-    // string's content, and from its closing quote to the end of the line.
-    struct TranslationLine
-    {
-        QByteArray head;
-        QByteArray content;
-        QByteArray tail;
-    };
-
     bool takeString(const QByteArray &line, int quote, const QByteArray &ending, QByteArray &out);
     void writeTranslation(QByteArray &out);
     bool convertHeaderString(const QByteArray &content, QByteArray &out);
     bool expectTranslationDone();
 
     Direction direction;
-    TextConverter::Options options;
-    QVector<TranslationLine> translation;
+    TextConverter text;
+    // The lines of the translation that waits for its last string: their
+    // contents one after the other, cut where each ends, and what lies
+    // around them (up to and with the opening quote, and from the closing
+    // quote to the end of the line), cut where each head and tail ends.
+    QByteArray contents;
+    std::vector<int> contentEnds;
+    QByteArray frames;
+    std::vector<int> frameCuts;
+    QByteArray converted;
+    std::vector<int> convertedEnds;
     Field field = Field::None;
     bool hasContext = false;
     bool idIsEmpty = true;

@@ -46,7 +46,7 @@ bool startsWithKeyword(const QByteArray &line, const char *keyword)
 } // namespace
 
 SrtConverter::SrtConverter(Direction direction)
-    : options(cueOptions(direction))
+    : text(cueOptions(direction))
 {
 }
 
@@ -56,13 +56,13 @@ bool SrtConverter::convertLine(const QByteArray &line, const QByteArray &ending,
     if (trimmed.isEmpty() || isDigits(trimmed) || isTimingLine(line))
         out += line;
     else
-        out += TextConverter::convert(options, line);
+        text.convertWhole(line.constData(), line.size(), out);
     out += ending;
     return true;
 }
 
 VttConverter::VttConverter(Direction direction)
-    : options(cueOptions(direction))
+    : text(cueOptions(direction))
 {
 }
 
@@ -71,14 +71,14 @@ bool VttConverter::convertLine(const QByteArray &line, const QByteArray &ending,
     if (line.trimmed().isEmpty()) {
         block = Block::Between;
         keptLanguages.clear();
-        out += line + ending;
+        out.append(line).append(ending);
         return true;
     }
     if (block == Block::Between)
         startBlock(line);
     if (block == Block::CueHead && isTimingLine(line)) {
         block = Block::CueText;
-        out += line + ending;
+        out.append(line).append(ending);
         return true;
     }
     if (block == Block::CueText)
@@ -102,9 +102,11 @@ void VttConverter::convertCueText(const QByteArray &line, QByteArray &out)
 {
     int segmentStart = 0;
     const auto flush = [&](int end) {
-        const QByteArray segment = line.mid(segmentStart, end - segmentStart);
-        const bool isKept = !keptLanguages.isEmpty() && keptLanguages.last();
-        out += isKept ? segment : TextConverter::convert(options, segment);
+        const char *const segment = line.constData() + segmentStart;
+        if (!keptLanguages.isEmpty() && keptLanguages.last())
+            out.append(segment, end - segmentStart);
+        else
+            text.convertWhole(segment, end - segmentStart, out);
         segmentStart = end;
     };
     for (int open = line.indexOf('<'); open >= 0; open = line.indexOf('<', open + 1)) {

@@ -22,7 +22,7 @@ protected:
     bool convertLine(const QByteArray &line, const QByteArray &ending, QByteArray &out) override;
 
 private:
-    TextConverter::Options options;
+    TextConverter text;
 };
 
 // WebVTT: the header, NOTE, STYLE and REGION blocks, cue identifiers and
@@ -42,7 +42,7 @@ private:
     void startBlock(const QByteArray &line);
     void convertCueText(const QByteArray &line, QByteArray &out);
 
-    TextConverter::Options options;
+    TextConverter text;
     Block block = Block::Header;
     // For each open <lang> span: whether its text stays as it is.
     QVector<bool> keptLanguages;

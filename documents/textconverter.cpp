@@ -7,6 +7,7 @@
 #include "utf8decoding.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Documents {
 
@@ -73,59 +74,73 @@ int tagLength(const char *at, int available, bool atEnd)
     return atEnd || available >= maxTag ? 0 : -1;
 }
 
-// The characters without which no rule of markLatinSpans() can keep
-// anything, and no reference or escape can begin.
-bool isRuleCharacter(unsigned char byte)
+// How a byte bears on what a chunk may keep. Rule bytes are the characters
+// without which no rule of markLatinSpans() can keep anything, and no
+// reference or escape can begin.
+enum class ByteClass : unsigned char { Other, Small, Capital, NonAscii, Rule, Closer };
+
+constexpr std::array<ByteClass, 256> makeByteClasses()
 {
-    switch (byte) {
-    case '%':
-    case '{':
-    case '$':
-    case '&':
-    case '\\':
-    case '/':
-    case '.':
-    case '@':
-    case ':':
-    case '-':
-    case '_':
-    case '~':
-    case '(':
-    case 'q':
-    case 'w':
-    case 'x':
-    case 'y':
-    case 'Q':
-    case 'W':
-    case 'X':
-    case 'Y':
-        return true;
-    default:
-        return false;
-    }
+    std::array<ByteClass, 256> classes{};
+    for (int byte = 'a'; byte <= 'z'; ++byte)
+        classes[std::size_t(byte)] = ByteClass::Small;
+    for (int byte = 'A'; byte <= 'Z'; ++byte)
+        classes[std::size_t(byte)] = ByteClass::Capital;
+    for (int byte = 0x80; byte < 0x100; ++byte)
+        classes[std::size_t(byte)] = ByteClass::NonAscii;
+    for (const char byte : "%{$&\\/.@:-_~(qwxyQWXY")
+        classes[std::size_t(static_cast<unsigned char>(byte))] = ByteClass::Rule;
+    for (const char byte : ".,;:!?)]\"'")
+        classes[std::size_t(static_cast<unsigned char>(byte))] = ByteClass::Closer;
+    classes[0] = ByteClass::Other;
+    return classes;
 }
 
-// A chunk in which nothing can stay Latin: no rule character, and no capital
-// after a small or a non-ASCII letter. The same result as the full rules,
-// which would keep nothing in it, at the cost of one look at each byte.
-bool isPlainChunk(const char *data, int size)
+constexpr std::array<ByteClass, 256> byteClasses = makeByteClasses();
+
+// Whether nothing in a chunk can stay Latin: no rule character before its
+// closing punctuation, and no capital after a small or a non-ASCII letter.
+// The same answer as the full rules, which would keep nothing in such a
+// chunk (they take the closing punctuation off before they look). A state
+// a byte, so that the answer costs one table look at each byte, in the scan
+// that finds where the chunk ends.
+enum ScanState : unsigned char { plain, afterLetter, inClosers, notPlain, maybeEnd };
+
+constexpr ScanState nextScanState(ScanState state, ByteClass byteClass)
 {
-    bool afterSmallOrNonAscii = false;
-    for (int i = 0; i < size; ++i) {
-        const auto byte = static_cast<unsigned char>(data[i]);
-        if (byte >= 0x80) {
-            afterSmallOrNonAscii = true;
-            continue;
-        }
-        if (isRuleCharacter(byte))
-            return false;
-        const bool isCapital = byte >= 'A' && byte <= 'Z';
-        if (isCapital && afterSmallOrNonAscii)
-            return false;
-        afterSmallOrNonAscii = byte >= 'a' && byte <= 'z';
-    }
-    return true;
+    if (state == notPlain || byteClass == ByteClass::Rule)
+        return notPlain;
+    if (byteClass == ByteClass::Closer)
+        return inClosers;
+    if (state == inClosers || (byteClass == ByteClass::Capital && state == afterLetter))
+        return notPlain;
+    return byteClass == ByteClass::Small || byteClass == ByteClass::NonAscii ? afterLetter : plain;
 }
+
+// The bytes where a chunk may end: white space, its UTF-8 leads, a '<', a
+// backslash. They lead to maybeEnd, for a closer look.
+constexpr bool mayEndChunk(int byte)
+{
+    return byte == ' ' || (byte >= '\t' && byte <= '\r') || byte == '<' || byte == '\\'
+        || byte == 0xC2 || byte == 0xE2 || byte == 0xE3;
+}
+
+using ScanTable = std::array<std::array<ScanState, 256>, 4>;
+
+constexpr ScanTable makeScanTable()
+{
+    ScanTable table{};
+    for (int state = plain; state <= notPlain; ++state) {
+        for (int byte = 0; byte < 256; ++byte) {
+            table[std::size_t(state)][std::size_t(byte)] = mayEndChunk(byte)
+                ? maybeEnd
+                : nextScanState(ScanState(state), byteClasses[std::size_t(byte)]);
+        }
+    }
+    return table;
+}
+
+constexpr ScanTable scanTable = makeScanTable();
 
 bool isEscapeSeparator(char escaped)
 {
@@ -143,33 +158,28 @@ QByteArray TextConverter::convert(const Options &textOptions, const QByteArray &
 {
     TextConverter converter(textOptions);
     QByteArray out;
-    converter.feed(text, out);
-    converter.finish(out);
+    converter.convertWhole(text.constData(), text.size(), out);
     return out;
 }
 
-QVector<QByteArray> TextConverter::convertPieces(const Options &textOptions,
-                                                 const QVector<QByteArray> &pieces)
+void TextConverter::convertWhole(const char *data, int size, QByteArray &out)
 {
-    TextConverter converter(textOptions);
-    for (const QByteArray &piece : pieces)
-        converter.pending += piece;
-    const char *cut = converter.pending.constData();
-    for (const QByteArray &piece : pieces) {
-        cut += piece.size();
-        converter.breaks.push_back(cut);
-    }
-    QByteArray out;
-    converter.process(true, out);
-    if (!converter.breaks.empty())
-        converter.noteBreaksUpTo(converter.breaks.back(), out.size());
-    QVector<QByteArray> converted;
-    int start = 0;
-    for (const int end : converter.breakOutputs) {
-        converted << out.mid(start, end - start);
-        start = end;
-    }
-    return converted;
+    process(data, size, true, out);
+}
+
+void TextConverter::convertPieces(const QByteArray &text, const std::vector<int> &cuts,
+                                  QByteArray &out, std::vector<int> &outputCuts)
+{
+    breaks.clear();
+    breakOutputs.clear();
+    nextBreak = 0;
+    for (const int cut : cuts)
+        breaks.push_back(text.constData() + cut);
+    process(text.constData(), text.size(), true, out);
+    if (!breaks.empty())
+        noteBreaksUpTo(breaks.back(), out.size());
+    outputCuts = breakOutputs;
+    breaks.clear();
 }
 
 // Every byte of output goes through copy(), convert() or replace(), which
@@ -219,13 +229,13 @@ void TextConverter::replace(const char *data, int size, const QByteArray &replac
 bool TextConverter::feed(const char *data, int size, QByteArray &out)
 {
     pending.append(data, size);
-    process(false, out);
+    pending.remove(0, process(pending.constData(), pending.size(), false, out));
     return true;
 }
 
 bool TextConverter::finish(QByteArray &out)
 {
-    process(true, out);
+    process(pending.constData(), pending.size(), true, out);
     pending.clear();
     return true;
 }
@@ -244,37 +254,58 @@ int TextConverter::separatorLength(const char *at, int available, bool atEnd) co
 // Where the chunk that starts at `from` ends: at white space or a '<', or
 // after maxChunk bytes, cut where no UTF-8 sequence goes on; -1 if that
 // depends on bytes not yet there. A '<' that begins no tag starts a chunk.
-int TextConverter::chunkEnd(const char *data, int from, int size, bool atEnd) const
+TextConverter::Chunk TextConverter::findChunk(const char *data, int from, int size,
+                                              bool atEnd) const
 {
-    int i = data[from] == '<' ? from + 1 : from;
-    while (i < size) {
-        if (i - from >= maxChunk) {
-            int cut = i;
-            while (cut > from + 1 && i - cut < 3 && (bytes(data)[cut] & 0xC0) == 0x80)
-                --cut;
-            return cut;
+    const unsigned char *const text = bytes(data);
+    const int limit = std::min(size, from + maxChunk);
+    ScanState state = plain;
+    int i = text[from] == '<' ? from + 1 : from;
+    for (; i < limit; ++i) {
+        ScanState next = scanTable[state][text[i]];
+        if (next == maybeEnd) {
+            if (text[i] == '<')
+                return { i, state != notPlain };
+            const int separator = separatorLength(data + i, size - i, atEnd);
+            if (separator != 0)
+                return { separator < 0 ? -1 : i, state != notPlain };
+            next = nextScanState(state, byteClasses[text[i]]);
+            if (options.hasEscapes && text[i] == '\\')
+                ++i;
         }
-        if (data[i] == '<')
-            return i;
-        const int separator = separatorLength(data + i, size - i, atEnd);
-        if (separator != 0)
-            return separator < 0 ? -1 : i;
-        i += options.hasEscapes && data[i] == '\\' ? 2 : 1;
+        state = next;
     }
-    return atEnd ? size : -1;
+    if (i < size) {
+        int cut = i;
+        while (cut > from + 1 && i - cut < 3 && (text[cut] & 0xC0) == 0x80)
+            --cut;
+        return { cut, state != notPlain };
+    }
+    return { atEnd ? size : -1, state != notPlain };
 }
 
-void TextConverter::process(bool atEnd, QByteArray &out)
+// Plain chunks and the white space between them go through the table as one
+// run: no pair forms across white space, and a Љ before it is decided as at
+// the end of a word, so the run converts as its chunks would one by one.
+// Escapes, tags and chunks with something to keep end the run.
+int TextConverter::process(const char *data, int size, bool atEnd, QByteArray &out)
 {
-    const char *const data = pending.constData();
-    const int size = pending.size();
     int at = 0;
+    int runStart = 0;
+    const auto flushRun = [&] {
+        if (runStart < at)
+            convert(data + runStart, at - runStart, out);
+    };
     while (at < size) {
         const int separator = separatorLength(data + at, size - at, atEnd);
         if (separator < 0)
             break;
         if (separator > 0) {
-            copy(data + at, separator, out);
+            if (data[at] == '\\') {
+                flushRun();
+                copy(data + at, separator, out);
+                runStart = at + separator;
+            }
             at += separator;
             continue;
         }
@@ -283,26 +314,29 @@ void TextConverter::process(bool atEnd, QByteArray &out)
             if (tag < 0)
                 break;
             if (tag > 0) {
+                flushRun();
                 copy(data + at, tag, out);
                 at += tag;
+                runStart = at;
                 continue;
             }
         }
-        const int end = chunkEnd(data, at, size, atEnd);
-        if (end < 0)
+        const Chunk chunk = findChunk(data, at, size, atEnd);
+        if (chunk.end < 0)
             break;
-        convertChunk(data + at, end - at, out);
-        at = end;
+        if (!chunk.isPlain) {
+            flushRun();
+            convertChunk(data + at, chunk.end - at, out);
+            runStart = chunk.end;
+        }
+        at = chunk.end;
     }
-    pending.remove(0, at);
+    flushRun();
+    return at;
 }
 
 void TextConverter::convertChunk(const char *data, int size, QByteArray &out)
 {
-    if (isPlainChunk(data, size)) {
-        convert(data, size, out);
-        return;
-    }
     readAtoms(data, size);
     markLatinSpans(atoms);
     writeAtoms(data, out);

@@ -7,8 +7,6 @@
 #include "documentconverter.h"
 #include "latinspans.h"
 
-#include <QVector>
-
 #include <vector>
 
 namespace Documents {
@@ -40,16 +38,30 @@ public:
 
     // Converts a whole text at once.
     static QByteArray convert(const Options &textOptions, const QByteArray &text);
-    // Converts the pieces as one text, and gives the conversion cut where the
-    // pieces meet: a tag or a URL that runs across is kept whole, but no
-    // letter pair forms across a cut.
-    static QVector<QByteArray> convertPieces(const Options &textOptions,
-                                             const QVector<QByteArray> &pieces);
+    // The same, appended to `out`, with this converter's buffers: for one
+    // converter that converts many short texts, between documents' markup.
+    void convertWhole(const char *data, int size, QByteArray &out);
+    // Converts the text as one, appended to `out`, and gives in `outputCuts`
+    // where its conversion stands in `out` at each of `cuts`, which cut the
+    // text into pieces: a tag or a URL that runs across is kept whole, but
+    // no letter pair forms across a cut.
+    void convertPieces(const QByteArray &text, const std::vector<int> &cuts, QByteArray &out,
+                       std::vector<int> &outputCuts);
 
 private:
-    void process(bool atEnd, QByteArray &out);
+    // Converts what it can of the text and gives how much that was; with
+    // `atEnd`, all of it.
+    int process(const char *data, int size, bool atEnd, QByteArray &out);
     int separatorLength(const char *at, int available, bool atEnd) const;
-    int chunkEnd(const char *data, int from, int size, bool atEnd) const;
+    // Where a chunk ends (-1 if that depends on bytes not yet there), and
+    // whether nothing in it can stay Latin.
+    struct Chunk
+    {
+        int end;
+        bool isPlain;
+    };
+
+    Chunk findChunk(const char *data, int from, int size, bool atEnd) const;
     void convertChunk(const char *data, int size, QByteArray &out);
     void readAtoms(const char *data, int size);
     void writeAtoms(const char *data, QByteArray &out);
