@@ -104,42 +104,23 @@ int outputRoom(int size)
     return size + size / 2 + 4;
 }
 
+// The conversion of a block, knowing whether the letter before it was a
+// capital, and telling the next block.
+struct ConversionAfter
+{
+    bool &previousIsCapital;
+
+    const Byte *operator()(const Byte *in, const Byte *end, bool atEnd, Byte *&out) const
+    {
+        return convertBytes(in, end, atEnd, previousIsCapital, out);
+    }
+};
+
 } // namespace
 
 void Utf8CyrillicToLatin::feed(const char *data, int size, QByteArray &out)
 {
-    const int start = out.size();
-    out.resize(start + outputRoom(pendingSize + size));
-    Byte *const outBegin = reinterpret_cast<Byte *>(out.data());
-    Byte *o = outBegin + start;
-    const Byte *in = reinterpret_cast<const Byte *>(data);
-    const Byte *const end = in + size;
-
-    if (pendingSize > 0) {
-        // The held-back bytes and enough of this block to finish what they
-        // begin and to see the character after it.
-        Byte joined[2 * maxPending];
-        const int taken = std::min(size, maxPending);
-        std::memcpy(joined, pending, std::size_t(pendingSize));
-        std::memcpy(joined + pendingSize, data, std::size_t(taken));
-        const int joinedSize = pendingSize + taken;
-        const int used
-            = int(convertBytes(joined, joined + joinedSize, false, previousIsCapital, o) - joined);
-        if (used < pendingSize) {
-            pendingSize = joinedSize - used;
-            std::memcpy(pending, joined + used, std::size_t(pendingSize));
-            out.resize(int(o - outBegin));
-            return;
-        }
-        in += used - pendingSize;
-        pendingSize = 0;
-    }
-
-    const Byte *const stop = convertBytes(in, end, false, previousIsCapital, o);
-    pendingSize = int(end - stop);
-    Q_ASSERT(pendingSize <= maxPending);
-    std::memcpy(pending, stop, std::size_t(pendingSize));
-    out.resize(int(o - outBegin));
+    held.feed(data, size, out, ConversionAfter{ previousIsCapital }, outputRoom);
 }
 
 void Utf8CyrillicToLatin::feed(const QByteArray &data, QByteArray &out)
@@ -149,15 +130,8 @@ void Utf8CyrillicToLatin::feed(const QByteArray &data, QByteArray &out)
 
 void Utf8CyrillicToLatin::finish(QByteArray &out)
 {
-    const int start = out.size();
-    out.resize(start + outputRoom(pendingSize));
-    Byte *const outBegin = reinterpret_cast<Byte *>(out.data());
-    Byte *o = outBegin + start;
-    const Byte *in = reinterpret_cast<const Byte *>(pending);
-    convertBytes(in, in + pendingSize, true, previousIsCapital, o);
-    pendingSize = 0;
+    held.finish(out, ConversionAfter{ previousIsCapital }, outputRoom);
     previousIsCapital = false;
-    out.resize(int(o - outBegin));
 }
 
 } // namespace Transliteration

@@ -4,6 +4,8 @@
 #ifndef UTF8CYRILLICTOLATIN_H
 #define UTF8CYRILLICTOLATIN_H
 
+#include "heldbackbytes.h"
+
 #include <QByteArray>
 
 namespace Transliteration {
@@ -25,8 +27,7 @@ public:
 private:
     // A digraph letter and an unfinished sequence after it.
     static constexpr int maxPending = 8;
-    char pending[maxPending] = {};
-    int pendingSize = 0;
+    HeldBackBytes<maxPending> held;
     bool previousIsCapital = false;
 };
 

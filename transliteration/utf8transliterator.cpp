@@ -136,42 +136,17 @@ const Byte *convertBytes(const Byte *in, const Byte *end, bool atEnd, Byte *&out
     return in;
 }
 
+// Every letter at most doubles: a byte of ASCII becomes two of Cyrillic.
+int outputRoom(int size)
+{
+    return 2 * size;
+}
+
 } // namespace
 
 void Utf8Transliterator::feed(const char *data, int size, QByteArray &out)
 {
-    const int start = out.size();
-    out.resize(start + 2 * (pendingSize + size));
-    Byte *const outBegin = reinterpret_cast<Byte *>(out.data());
-    Byte *o = outBegin + start;
-    const Byte *in = reinterpret_cast<const Byte *>(data);
-    const Byte *const end = in + size;
-
-    if (pendingSize > 0) {
-        // The held-back bytes and enough of this block to finish any key
-        // they begin.
-        Byte joined[2 * maxPending];
-        const int taken = std::min(size, maxPending);
-        std::memcpy(joined, pending, std::size_t(pendingSize));
-        std::memcpy(joined + pendingSize, data, std::size_t(taken));
-        const int joinedSize = pendingSize + taken;
-        const int used = int(convertBytes(joined, joined + joinedSize, false, o) - joined);
-        if (used < pendingSize) {
-            // Too short a block to decide: all of it waits with the rest.
-            pendingSize = joinedSize - used;
-            std::memcpy(pending, joined + used, std::size_t(pendingSize));
-            out.resize(int(o - outBegin));
-            return;
-        }
-        in += used - pendingSize;
-        pendingSize = 0;
-    }
-
-    const Byte *const stop = convertBytes(in, end, false, o);
-    pendingSize = int(end - stop);
-    Q_ASSERT(pendingSize <= maxPending);
-    std::memcpy(pending, stop, std::size_t(pendingSize));
-    out.resize(int(o - outBegin));
+    held.feed(data, size, out, convertBytes, outputRoom);
 }
 
 void Utf8Transliterator::feed(const QByteArray &data, QByteArray &out)
@@ -181,14 +156,7 @@ void Utf8Transliterator::feed(const QByteArray &data, QByteArray &out)
 
 void Utf8Transliterator::finish(QByteArray &out)
 {
-    const int start = out.size();
-    out.resize(start + 2 * pendingSize);
-    Byte *const outBegin = reinterpret_cast<Byte *>(out.data());
-    Byte *o = outBegin + start;
-    const Byte *in = reinterpret_cast<const Byte *>(pending);
-    convertBytes(in, in + pendingSize, true, o);
-    pendingSize = 0;
-    out.resize(int(o - outBegin));
+    held.finish(out, convertBytes, outputRoom);
 }
 
 } // namespace Transliteration

@@ -4,6 +4,8 @@
 #ifndef UTF8TRANSLITERATOR_H
 #define UTF8TRANSLITERATOR_H
 
+#include "heldbackbytes.h"
+
 #include <QByteArray>
 
 namespace Transliteration {
@@ -24,8 +26,7 @@ public:
 
 private:
     static constexpr int maxPending = 4;
-    char pending[maxPending] = {};
-    int pendingSize = 0;
+    HeldBackBytes<maxPending> held;
 };
 
 } // namespace Transliteration
