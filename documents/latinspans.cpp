@@ -438,9 +438,9 @@ bool isJoiner(char32_t c)
 // letter.
 int escapeLength(const Span &span, int at)
 {
-    const std::size_t next = std::size_t(at + 1);
-    const bool isLetter
-        = at + 1 < span.end && isAsciiLetter(span.at(at + 1)) && !span.atoms[next].isReference;
+    const int next = at + 1;
+    const bool isLetter = next < span.end && isAsciiLetter(span.at(next))
+        && !span.atoms[std::size_t(next)].isReference;
     return isLetter ? 2 : 0;
 }
 
