@@ -206,6 +206,10 @@ public:
         for (const char *length : { "1000000", "10000000", "50000000" })
             printRatio("fresh/convertText", "fresh/copyText", length, length);
         for (const char *length : { "1000", "1000000", "10000000" })
+            printRatio("warm/convertTextBack", "warm/convertText", length, length);
+        for (const char *length : { "1000000", "10000000", "50000000" })
+            printRatio("fresh/convertTextBack", "fresh/convertText", length, length);
+        for (const char *length : { "1000", "1000000", "10000000" })
             printRatio("warm/previousPass", "warm/convertText", length, length);
         for (const char *length : { "1000", "1000000" })
             printRatio("warm/convertTextStepByStep", "warm/convertText", length, length);

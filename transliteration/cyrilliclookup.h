@@ -104,6 +104,45 @@ private:
 // Not inline, for the reason letterLookup gives.
 constexpr CyrillicLookup cyrillicLookup;
 
+// For the pass over UTF-16: what every unit below CyrillicLookup::limit
+// gives, so that one look serves the letters and the spaces, digits and
+// punctuation between them alike. A unit without a letter of the table gives
+// itself; only Љ, Њ and Џ still ask for their neighbours.
+class CyrillicUnits
+{
+public:
+    struct Replacement
+    {
+        char16_t units[2];
+        std::uint8_t unitCount;
+        bool isCapitalDigraph;
+    };
+
+    static constexpr char16_t limit = CyrillicLookup::limit;
+
+    constexpr CyrillicUnits()
+    {
+        for (char16_t unit = 0; unit < limit; ++unit)
+            replacements[unit] = { { unit, 0 }, 1, false };
+        for (char16_t unit = CyrillicLookup::first; unit < limit; ++unit) {
+            const CyrillicLookup::Entry &entry = cyrillicLookup.entry(unit);
+            if (entry.spelling.unitCount == 0)
+                continue;
+            replacements[unit] = { { entry.spelling.units[0], entry.spelling.units[1] },
+                                   entry.spelling.unitCount,
+                                   entry.isCapitalDigraph };
+        }
+    }
+
+    // Only for units below `limit`.
+    constexpr const Replacement &replacement(char16_t unit) const { return replacements[unit]; }
+
+private:
+    std::array<Replacement, limit> replacements{};
+};
+
+constexpr CyrillicUnits cyrillicUnits;
+
 } // namespace Transliteration
 
 #endif // CYRILLICLOOKUP_H

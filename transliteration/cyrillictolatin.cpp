@@ -45,21 +45,23 @@ char16_t *convertBlock(const char16_t *begin, const char16_t *from, const char16
 {
     for (const char16_t *in = from; in < to; ++in) {
         const char16_t unit = *in;
-        if (unit < CyrillicLookup::first || unit >= CyrillicLookup::limit) {
+        if (unit >= CyrillicUnits::limit) {
             *out++ = unit;
             continue;
         }
-        const CyrillicLookup::Entry &entry = cyrillicLookup.entry(unit);
-        const CyrillicLookup::Spelling &spelling
-            = entry.isCapitalDigraph && isInCapitalWord(begin, in, end) ? entry.capitals
-                                                                        : entry.spelling;
-        if (spelling.unitCount == 0) {
-            *out++ = unit;
+        const CyrillicUnits::Replacement &replacement = cyrillicUnits.replacement(unit);
+        if (replacement.isCapitalDigraph) {
+            const CyrillicLookup::Entry &entry = cyrillicLookup.entry(unit);
+            const CyrillicLookup::Spelling &spelling
+                = isInCapitalWord(begin, in, end) ? entry.capitals : entry.spelling;
+            out[0] = spelling.units[0];
+            out[1] = spelling.units[1];
+            out += spelling.unitCount;
             continue;
         }
-        out[0] = spelling.units[0];
-        out[1] = spelling.units[1];
-        out += spelling.unitCount;
+        out[0] = replacement.units[0];
+        out[1] = replacement.units[1];
+        out += replacement.unitCount;
     }
     return out;
 }
