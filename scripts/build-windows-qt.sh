@@ -15,6 +15,7 @@
 set -euo pipefail
 
 say() { echo "windows-qt: $*" >&2; }
+. "$(dirname "$0")/debian-source.sh"
 die() { say "error: $*"; exit 1; }
 
 for tool in apt-get dpkg-source x86_64-w64-mingw32-g++-posix x86_64-w64-mingw32-gcc-posix make; do
@@ -69,24 +70,8 @@ done
 export PATH=$work/bin:$PATH
 
 say "stage 1/4: downloading Debian's source of qtbase $version"
-apt_dir=$work/apt
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/sources.list.d"
-suite=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
-cat >"$apt_dir/sources.list" <<EOF
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian $suite main
-deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian-security $suite-security main
-EOF
-apt_options=(
-    -o "Dir::Etc::SourceList=$apt_dir/sources.list"
-    -o "Dir::Etc::SourceParts=$apt_dir/sources.list.d"
-    -o "Dir::State::Lists=$apt_dir/lists"
-    -o "Dir::Cache=$apt_dir/cache"
-    -o "Debug::NoLocking=1"
-)
-apt-get "${apt_options[@]}" update >>"$log" 2>&1 ||
-    die "apt-get update of the source list failed (no network to deb.debian.org?); see $log"
-(cd "$work" && apt-get "${apt_options[@]}" source qtbase-opensource-src >>"$log" 2>&1) ||
-    die "apt-get source qtbase-opensource-src failed; see $log"
+fetch_debian_source "$work" qtbase-opensource-src "$log" ||
+    die "apt-get source qtbase-opensource-src failed (no network to deb.debian.org?); see $log"
 source_dir=$(find "$work" -maxdepth 1 -type d -name "qtbase-opensource-src-$version*" | head -n 1)
 [ -n "$source_dir" ] || die "the downloaded source is not Qt $version; see $log"
 

@@ -6,14 +6,17 @@
 # Builds Словоплет for 64-bit Windows on this Debian machine and packs it the
 # two ways Windows users take it: build-windows/slovoplet-<version>-win64.zip
 # and build-windows/slovoplet-<version>-win64-setup.exe. Qt for Windows is
-# made from Debian's source the first time and cached (scripts/build-windows-qt.sh).
+# made from Debian's source the first time and cached (scripts/build-windows-qt.sh),
+# and so are the document converter's parsers (scripts/build-windows-parsers.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-dependencies.sh windows
 qt=$(bash scripts/build-windows-qt.sh)
+parsers=$(bash scripts/build-windows-parsers.sh)
 
-cmake -S . -B build-windows -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_PREFIX_PATH="$qt" "$@"
+# pkg-config sees the parsers built for Windows, never the machine's own.
+PKG_CONFIG_LIBDIR=$parsers/lib/pkgconfig cmake -S . -B build-windows -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_PREFIX_PATH="$qt;$parsers" "$@"
 cmake --build build-windows --parallel "$(nproc)"
 (cd build-windows && cpack -G ZIP && cpack -G NSIS)

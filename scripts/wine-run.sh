@@ -25,7 +25,9 @@ fi
 # A Qt Test suite logs to the Windows debugger rather than to Wine's console:
 # its log goes to a file, printed when it ends. Any other program becomes
 # this process, so that its process id is the one that started it.
-if ! x86_64-w64-mingw32-objdump -p "$1" 2>/dev/null | grep -q 'DLL Name: Qt5Test.dll'; then
+# grep reads all of objdump's output: with -q it would stop at the first
+# match, and objdump's broken pipe would fail the test under pipefail.
+if ! x86_64-w64-mingw32-objdump -p "$1" 2>/dev/null | grep 'DLL Name: Qt5Test.dll' >/dev/null; then
     exec wine "$@"
 fi
 log=$(mktemp)
