@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Slovoplet developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "blockfeeding.h"
 #include "cyrillictolatin.h"
 #include "latintocyrillic.h"
 #include "referencecyrillic.h"
@@ -34,23 +35,14 @@ private slots:
 
 namespace {
 
-QByteArray convertInBlocks(const QByteArray &bytes, const QVector<int> &ends)
-{
-    Utf8CyrillicToLatin transliterator;
-    QByteArray out;
-    int start = 0;
-    for (const int end : ends) {
-        transliterator.feed(bytes.constData() + start, end - start, out);
-        start = end;
-    }
-    transliterator.feed(bytes.constData() + start, bytes.size() - start, out);
-    transliterator.finish(out);
-    return out;
-}
-
 QByteArray convertWhole(const QByteArray &bytes)
 {
-    return convertInBlocks(bytes, {});
+    return BlockFeeding::convertWhole<Utf8CyrillicToLatin>(bytes);
+}
+
+QByteArray convertInBlocks(const QByteArray &bytes, const QVector<int> &ends)
+{
+    return BlockFeeding::convertInBlocks<Utf8CyrillicToLatin>(bytes, ends);
 }
 
 QString describe(const QString &text)
@@ -205,12 +197,8 @@ void TestCyrillicToLatin::convertsAlikeAtEverySplit()
 
     const QByteArray whole = convertWhole(input);
     QCOMPARE(whole, Reference::cyrillicToLatinUtf8(input));
-    for (int first = 0; first <= input.size(); ++first) {
-        for (int second = first; second <= input.size(); ++second) {
-            if (convertInBlocks(input, { first, second }) != whole)
-                QFAIL(qPrintable(QStringLiteral("cut at %1 and %2").arg(first).arg(second)));
-        }
-    }
+    const QString split = BlockFeeding::firstDifferingSplit<Utf8CyrillicToLatin>(input, whole);
+    QVERIFY2(split.isEmpty(), qPrintable(split));
 }
 
 void TestCyrillicToLatin::matchesReferenceOnRandomText()

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Slovoplet developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "blockfeeding.h"
 #include "latintocyrillic.h"
 #include "referenceutf8.h"
 #include "utf8transliterator.h"
@@ -28,26 +29,12 @@ namespace {
 
 QByteArray convertWhole(const QByteArray &bytes)
 {
-    Utf8Transliterator transliterator;
-    QByteArray out;
-    transliterator.feed(bytes, out);
-    transliterator.finish(out);
-    return out;
+    return BlockFeeding::convertWhole<Utf8Transliterator>(bytes);
 }
 
-// Feeds the bytes in blocks that end at the given offsets.
 QByteArray convertInBlocks(const QByteArray &bytes, const QVector<int> &ends)
 {
-    Utf8Transliterator transliterator;
-    QByteArray out;
-    int start = 0;
-    for (const int end : ends) {
-        transliterator.feed(bytes.constData() + start, end - start, out);
-        start = end;
-    }
-    transliterator.feed(bytes.constData() + start, bytes.size() - start, out);
-    transliterator.finish(out);
-    return out;
+    return BlockFeeding::convertInBlocks<Utf8Transliterator>(bytes, ends);
 }
 
 QString describe(const QByteArray &bytes)
@@ -123,12 +110,8 @@ void TestUtf8Transliterator::convertsAlikeAtEverySplit()
 
     const QByteArray whole = convertWhole(input);
     QCOMPARE(whole, Reference::latinToCyrillicUtf8(input));
-    for (int first = 0; first <= input.size(); ++first) {
-        for (int second = first; second <= input.size(); ++second) {
-            if (convertInBlocks(input, { first, second }) != whole)
-                QFAIL(qPrintable(QStringLiteral("cut at %1 and %2").arg(first).arg(second)));
-        }
-    }
+    const QString split = BlockFeeding::firstDifferingSplit<Utf8Transliterator>(input, whole);
+    QVERIFY2(split.isEmpty(), qPrintable(split));
 }
 
 // Bytes drawn from those that take part in keys and from all others, cut into
