@@ -10,6 +10,8 @@
 
 struct GumboInternalNode;
 using GumboNode = GumboInternalNode;
+struct GumboInternalOutput;
+using GumboOutput = GumboInternalOutput;
 
 namespace Documents {
 
@@ -23,11 +25,17 @@ namespace Documents {
 class HtmlConverter : public DocumentConverter
 {
 public:
-    explicit HtmlConverter(Direction direction);
+    // A page longer than `windowSize` bytes is parsed a window at a time.
+    static constexpr int defaultWindowSize = 1 << 20;
+
+    explicit HtmlConverter(Direction direction, int windowSize = defaultWindowSize);
 
     using DocumentConverter::feed;
     bool feed(const char *data, int size, QByteArray &out) override;
     bool finish(QByteArray &out) override;
+
+    // How many windows the last page was parsed in.
+    int windowsParsed() const;
 
 private:
     // A span of the source and what takes its place.
@@ -38,15 +46,43 @@ private:
         QByteArray replacement;
     };
 
+    // What Gumbo parses in one go: the page's opening (up to where the body's
+    // content begins) and a stretch of the page from `start`, whose edits
+    // count up to `boundary`.
+    struct Window
+    {
+        QByteArray bytes;
+        int openingSize = 0;
+        int start = 0;
+        int boundary = 0;
+    };
+
+    struct RootTags
+    {
+        int html = 0;
+        int body = 0;
+        bool hasFrameset = false;
+    };
+
+    void parseInWindows(QByteArray &out);
+    static RootTags countRootTags(const QByteArray &page);
+    bool rootTagsOpenThePage(const GumboOutput *parsed, const GumboNode *body,
+                             const RootTags &tags) const;
     void collectEdits(GumboNode *root);
     void editElement(GumboNode *element, bool &isKept);
     void editText(const char *data, int length);
     void editAttributeValue(const char *data, int length, bool isLanguage);
-    bool liesInDocument(const char *data, int length) const;
+    int sourceOffset(const char *data, int length) const;
+    int bodyContentStart(const GumboNode *body) const;
+    int windowBoundary(const GumboNode *body) const;
+    void writeEdits(int end, int &copied, QByteArray &out);
 
     Direction direction;
     TextConverter::Options options;
+    int windowSize;
     QByteArray document;
+    Window window;
+    int windowCount = 0;
     std::vector<Edit> edits;
 };
 

@@ -180,6 +180,24 @@ void PoConverter::writeTranslation(QByteArray &out)
 {
     if (contentEnds.empty())
         return;
+    if (contentEnds.size() == 1) {
+        // One string, as most are: converted straight into place.
+        out.append(frames.constData(), frameCuts[0]);
+        text.convertWhole(contents.constData(), contents.size(), out);
+        out.append(frames.constData() + frameCuts[0], frameCuts[1] - frameCuts[0]);
+    } else {
+        writePieces(out);
+    }
+    contents.resize(0);
+    contentEnds.clear();
+    frames.resize(0);
+    frameCuts.clear();
+}
+
+// The strings of one translation converted as one text, each string's part
+// of the conversion between its own quotes.
+void PoConverter::writePieces(QByteArray &out)
+{
     text.convertPieces(contents, contentEnds, converted, convertedEnds);
     int frame = 0;
     int content = 0;
@@ -190,10 +208,6 @@ void PoConverter::writeTranslation(QByteArray &out)
         out.append(frames.constData() + frameCuts[2 * i], frame - frameCuts[2 * i]);
         content = convertedEnds[i];
     }
-    contents.resize(0);
-    contentEnds.clear();
-    frames.resize(0);
-    frameCuts.clear();
     converted.resize(0);
 }
 

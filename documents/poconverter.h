@@ -32,6 +32,7 @@ private:
     bool startField(const QByteArray &keyword);
     bool takeString(const QByteArray &line, int quote, const QByteArray &ending, QByteArray &out);
     void writeTranslation(QByteArray &out);
+    void writePieces(QByteArray &out);
     bool convertHeaderString(const QByteArray &content, QByteArray &out);
     bool expectTranslationDone();
 

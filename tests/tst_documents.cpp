@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "formats.h"
+#include "htmlconverter.h"
 #include "textconverter.h"
 
 #include <QFile>
@@ -38,6 +39,8 @@ private slots:
     void convertedCataloguePassesMsgfmt();
     void convertedPageKeepsItsTree();
     void convertedXmlKeepsItsTree();
+    void convertsLongPageInWindows_data();
+    void convertsLongPageInWindows();
 };
 
 namespace {
@@ -66,6 +69,18 @@ QByteArray convert(Format format, Direction direction, const QByteArray &input,
     fine = fine && converter->finish(out);
     if (ok)
         *ok = fine;
+    return out;
+}
+
+QByteArray convertPage(const QByteArray &page, Direction direction, int windowSize,
+                       int *windows = nullptr)
+{
+    Documents::HtmlConverter converter(direction, windowSize);
+    QByteArray out;
+    converter.feed(page, out);
+    converter.finish(out);
+    if (windows)
+        *windows = converter.windowsParsed();
     return out;
 }
 
@@ -476,4 +491,51 @@ void TestDocuments::convertedXmlKeepsItsTree()
 }
 
 QTEST_GUILESS_MAIN(TestDocuments)
+// A page parsed in windows of 64 bytes converts exactly as when parsed
+// whole; the windows grow where the parser could still reach back, and a
+// second root tag rules them out.
+void TestDocuments::convertsLongPageInWindows_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::addColumn<bool>("takesWindows");
+
+    const QByteArray opening(
+        "<!DOCTYPE html>\n<html lang=\"sr-Latn\"><head><title>Ljubav</title></head>\n<body>\n");
+    const QByteArray sections
+        = QByteArray(
+              "<div><p title=\"ljubav\">Ljubav <b>nj</b>ega</p><p lang=\"en\">Yes, ljubav</p>"
+              "<script>var lj = 1;</script><code>lj</code><table><tr><td>d&#382;</td></tr></table>"
+              "x<p>bez kraja<p>drugi</div>\n<!-- nj -->\n<p>nj</p>\n")
+              .repeated(40);
+    QTest::newRow("sections") << opening + sections + "</body></html>\n" << true;
+    QTest::newRow("no html or body tag")
+        << QByteArray("<p>lj</p><div>nj</div>\n").repeated(40) << true;
+    QTest::newRow("formatting left open")
+        << opening + QByteArray("<div><b>lj</div><p>nj</p>\n").repeated(40) << false;
+    QTest::newRow("a table's text moved before it")
+        << opening + QByteArray("<table>lj<tr><td>nj</td></tr></table>\n").repeated(40) << true;
+    QTest::newRow("formatting opened again in the next paragraph")
+        << opening + QByteArray("<p><b>lj</p><p>nj</b></p>\n").repeated(40) << false;
+    QTest::newRow("late body tag with a language")
+        << opening + sections + "<BODY lang=\"en\">" + sections << false;
+    QTest::newRow("html tag after the content") << "lj\n<html lang=\"en\">" + sections << false;
+    QTest::newRow("page of the fixture") << fixture(QStringLiteral("page.sr-Latn.html")) << true;
+}
+
+void TestDocuments::convertsLongPageInWindows()
+{
+    QFETCH(QByteArray, page);
+    QFETCH(bool, takesWindows);
+
+    for (const Direction direction : { Direction::LatinToCyrillic, Direction::CyrillicToLatin }) {
+        const QByteArray input = direction == Direction::LatinToCyrillic
+            ? page
+            : convertPage(page, Direction::LatinToCyrillic, page.size());
+        int windows = 0;
+        const QByteArray windowed = convertPage(input, direction, 64, &windows);
+        QCOMPARE(windowed, convertPage(input, direction, input.size()));
+        QCOMPARE(windows > 1, takesWindows);
+    }
+}
+
 #include "tst_documents.moc"

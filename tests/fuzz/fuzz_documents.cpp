@@ -5,14 +5,21 @@
 // (SLOVOPLET_FUZZ_FORMAT): any bytes give the same result, or fail, in
 // whatever blocks they arrive; and where a format cannot fail, converting
 // back to Latin what the table made Cyrillic changes nothing outside the
-// text, so a document without letters comes out byte for byte.
+// text, so a document without letters comes out byte for byte. The same
+// holds of a page parsed in windows of a few bytes. (That such a page
+// converts as when parsed whole is checked on sound pages in tst_documents:
+// on broken markup Gumbo may give a text node other bounds when it is read
+// from a window's start.)
 #include "formats.h"
+#include "htmlconverter.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
+
+constexpr Documents::Format fuzzedFormat = Documents::Format::SLOVOPLET_FUZZ_FORMAT;
 
 void check(bool condition)
 {
@@ -29,8 +36,7 @@ struct Result
 
 Result convertInBlocks(const QByteArray &bytes, std::uint8_t seed, Documents::Direction direction)
 {
-    const auto converter
-        = Documents::createConverter(Documents::Format::SLOVOPLET_FUZZ_FORMAT, direction, true);
+    const auto converter = Documents::createConverter(fuzzedFormat, direction, true);
     Result result{ {}, true, {} };
     for (int start = 0, step = 0; start < bytes.size() && result.ok; ++step) {
         const int size = seed == 0
@@ -60,6 +66,20 @@ bool hasNoLetter(const QByteArray &bytes)
     return true;
 }
 
+// For html: the page parsed in windows of 16 bytes, without a letter to
+// convert, comes out byte for byte.
+void checkWindows(const QByteArray &page, Documents::Direction direction)
+{
+    if constexpr (fuzzedFormat == Documents::Format::Html) {
+        Documents::HtmlConverter converter(direction, 16);
+        QByteArray out;
+        converter.feed(page, out);
+        check(converter.finish(out));
+        if (hasNoLetter(page))
+            check(out == page);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -76,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             check(whole.out == split.out);
             if (hasNoLetter(input))
                 check(whole.out == input);
+            checkWindows(input, direction);
         }
     }
     return 0;

@@ -45,7 +45,7 @@ QString firstDifferingSplit(const QByteArray &input, const QByteArray &whole)
                 return QStringLiteral("cut at %1 and %2").arg(first).arg(second);
         }
     }
-    return QString();
+    return {};
 }
 
 } // namespace BlockFeeding
