@@ -10,9 +10,9 @@
 # first. The two slow ones convert a 16 MB slice and their time is scaled up;
 # all three outputs of that slice must be byte-identical. Then the peak memory
 # of a 10 MB and a 2 GiB stream through a pipe. Last the document formats,
-# on the slice's lines or on the lines of LINES (real text: real messages
-# shuffled, say, which a branch predictor cannot learn as it learns the
-# repeated prose), laid out as each format.
+# on the prose or on the lines of LINES (real text: real messages shuffled,
+# say, which a branch predictor cannot learn as it learns the repeated
+# prose), laid out as each format.
 set -euo pipefail
 cli=$(realpath "$1")
 work=${2:-/dev/shm/slovoplet-bench}
@@ -82,10 +82,17 @@ peak() { # BYTES: the converter's peak memory in KiB for a pipe of that many byt
 }
 echo "peak memory: 10 MB pipe $(peak $((10 * 1000 * 1000))) KiB, 2 GiB pipe $(peak $((2 * 1024 * 1024 * 1024))) KiB"
 
-# The document formats, each on the lines laid out as that format, against
-# the plain conversion of the same bytes as text; the best of three runs of
-# each, as the shorter runs are the more easily disturbed.
-lines=${3:-$slice}
+# The document formats, each on 64 MB of the lines laid out as that format
+# (LINES repeated as often as that takes), against the plain conversion of
+# the same bytes as text; the best of three runs of each, as a run of a
+# tenth of a second is easily disturbed.
+lines=$work/lines.txt
+if [ -n "${3:-}" ]; then
+    : >"$lines"
+    while [ "$(stat -c %s "$lines")" -lt $((64 * 1000 * 1000)) ]; do cat "$3" >>"$lines"; done
+else
+    head -c $((64 * 1000 * 1000)) "$prose" | head -n -1 >"$lines"
+fi
 sed 's/[\\"]/\\&/g; s/.*/msgid "x"\nmsgstr "&"\n/' "$lines" >"$work/lines.po"
 # Markup characters escaped, and the control characters that XML forbids
 # taken out.
@@ -122,3 +129,6 @@ peak_po() { # BYTES: peak memory in KiB of a catalogue of that size through a pi
     cat "$work/peak"
 }
 echo "peak memory: 200 MB catalogue through a pipe $(peak_po $((200 * 1000 * 1000))) KiB"
+page_kib=$(($(stat -c %s "$work/lines.html") / 1024))
+/usr/bin/time -f %M -o "$work/peak" "$cli" -f html "$work/lines.html" >/dev/null
+echo "peak memory: html page of $page_kib KiB $(cat "$work/peak") KiB ($(ratio "$(cat "$work/peak")" "$page_kib") times its size)"
