@@ -206,7 +206,9 @@ bool HtmlConverter::finish(QByteArray &out)
 // page's opening, which sets the parser as the page did (its doctype, head
 // and the html and body tags), followed by the page from that point. A
 // window without such a child grows until it reaches the end of the page,
-// which a short page does at once.
+// which a short page does at once. (Where Gumbo repairs broken markup, it
+// may bound a text that stands at a window's start otherwise than in the
+// whole page: only what converts can differ, never the markup.)
 void HtmlConverter::parseInWindows(QByteArray &out)
 {
     windowCount = 0;
