@@ -79,8 +79,18 @@ locate_controls() {
             }
             function last(a,   k, m) { m = 0; for (k in a) if (k + 0 > m) m = k + 0; return m }'
 }
-read -r inputY buttonY outputY < <(locate_controls)
-[ -n "$buttonY" ] && [ "$inputY" -lt "$buttonY" ] && [ "$buttonY" -lt "$outputY" ] ||
+# A window can be shown before it is painted (under Wine and on a busy
+# machine it stays blank for a moment): look again until the controls are
+# there.
+controls_found() {
+    [ -n "$buttonY" ] && [ "${inputY:-0}" -lt "$buttonY" ] && [ "$buttonY" -lt "${outputY:-0}" ]
+}
+for _ in $(seq 20); do
+    read -r inputY buttonY outputY < <(locate_controls)
+    controls_found && break
+    sleep 0.5
+done
+controls_found ||
     fail "could not find the boxes and buttons (input $inputY, buttons $buttonY, output $outputY)"
 
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
