@@ -40,11 +40,6 @@ bool isReadAttribute(const char *name)
     return false;
 }
 
-bool isLanguageAttribute(const char *name)
-{
-    return std::strcmp(name, "lang") == 0 || std::strcmp(name, "xml:lang") == 0;
-}
-
 // <meta name="description"> and <meta name="keywords"> are read in search
 // results.
 bool isReadMetaContent(const GumboElement &element, const char *name)
@@ -173,10 +168,9 @@ unsigned int startOffset(const GumboNode *node)
 
 HtmlConverter::HtmlConverter(Direction conversionDirection, int windowLength)
     : direction(conversionDirection)
+    , options(TextConverter::Options::forMarkup(conversionDirection))
     , windowSize(windowLength)
 {
-    options.direction = conversionDirection;
-    options.convertsLetterReferences = true;
 }
 
 bool HtmlConverter::feed(const char *data, int size, QByteArray &)

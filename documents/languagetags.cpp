@@ -3,6 +3,8 @@
 
 #include "languagetags.h"
 
+#include <cstring>
+
 namespace Documents {
 
 namespace {
@@ -23,6 +25,11 @@ bool isSerbianTag(const QByteArray &tag)
 {
     const QByteArray lower = tag.trimmed().toLower();
     return lower == "sr" || lower.startsWith("sr-") || lower.startsWith("sr_");
+}
+
+bool isLanguageAttribute(const char *name)
+{
+    return std::strcmp(name, "lang") == 0 || std::strcmp(name, "xml:lang") == 0;
 }
 
 QByteArray switchedLanguageTag(const QByteArray &tag, Direction direction)

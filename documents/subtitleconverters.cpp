@@ -25,14 +25,6 @@ bool isTimingLine(const QByteArray &line)
     return line.contains("-->");
 }
 
-TextConverter::Options cueOptions(Direction direction)
-{
-    TextConverter::Options options;
-    options.direction = direction;
-    options.convertsLetterReferences = true;
-    return options;
-}
-
 // A block keyword stands alone or before a space or a tab.
 bool startsWithKeyword(const QByteArray &line, const char *keyword)
 {
@@ -46,7 +38,7 @@ bool startsWithKeyword(const QByteArray &line, const char *keyword)
 } // namespace
 
 SrtConverter::SrtConverter(Direction direction)
-    : text(cueOptions(direction))
+    : text(TextConverter::Options::forMarkup(direction))
 {
 }
 
@@ -62,7 +54,7 @@ bool SrtConverter::convertLine(const QByteArray &line, const QByteArray &ending,
 }
 
 VttConverter::VttConverter(Direction direction)
-    : text(cueOptions(direction))
+    : text(TextConverter::Options::forMarkup(direction))
 {
 }
 

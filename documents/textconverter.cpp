@@ -149,6 +149,14 @@ bool isEscapeSeparator(char escaped)
 
 } // namespace
 
+TextConverter::Options TextConverter::Options::forMarkup(Direction direction)
+{
+    Options options;
+    options.direction = direction;
+    options.convertsLetterReferences = true;
+    return options;
+}
+
 TextConverter::TextConverter(const Options &textOptions)
     : options(textOptions)
 {

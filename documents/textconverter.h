@@ -28,6 +28,10 @@ public:
         // A reference to a letter (&scaron;, &#269;) is written as that
         // letter converted.
         bool convertsLetterReferences = false;
+
+        // Text between tags (html, xml, subtitles), where a reference
+        // stands for its character.
+        static Options forMarkup(Direction direction);
     };
 
     explicit TextConverter(const Options &textOptions);

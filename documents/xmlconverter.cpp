@@ -8,24 +8,9 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
-#include <cstring>
-
 namespace Documents {
 
 namespace {
-
-TextConverter::Options textOptions(Direction direction)
-{
-    TextConverter::Options options;
-    options.direction = direction;
-    options.convertsLetterReferences = true;
-    return options;
-}
-
-bool isLanguageAttribute(const char *name)
-{
-    return std::strcmp(name, "xml:lang") == 0 || std::strcmp(name, "lang") == 0;
-}
 
 // The start tag with its xml:lang and lang values switched, all else as
 // written.
@@ -51,7 +36,7 @@ QByteArray switchLanguageAttributes(const QByteArray &tag, Direction direction)
 XmlConverter::XmlConverter(Direction conversionDirection)
     : direction(conversionDirection)
     , parser(XML_ParserCreate("UTF-8"))
-    , text(textOptions(conversionDirection))
+    , text(TextConverter::Options::forMarkup(conversionDirection))
 {
     XML_SetUserData(parser, this);
     XML_SetElementHandler(parser, onStartElement, onEndElement);
