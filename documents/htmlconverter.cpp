@@ -168,7 +168,7 @@ unsigned int startOffset(const GumboNode *node)
 
 HtmlConverter::HtmlConverter(Direction conversionDirection, int windowLength)
     : direction(conversionDirection)
-    , options(TextConverter::Options::forMarkup(conversionDirection))
+    , text(TextConverter::Options::forMarkup(conversionDirection))
     , windowSize(windowLength)
 {
 }
@@ -394,10 +394,9 @@ void HtmlConverter::editText(const char *data, int length)
     const int offset = sourceOffset(data, length);
     if (offset < 0)
         return;
-    const QByteArray source(data, length);
-    QByteArray converted = TextConverter::convert(options, source);
-    if (converted != source)
-        edits.push_back({ offset, length, std::move(converted) });
+    QByteArray converted;
+    text.convertWhole(data, length, converted);
+    addEdit(offset, data, length, std::move(converted));
 }
 
 // The value as written, without its quotes.
@@ -412,11 +411,21 @@ void HtmlConverter::editAttributeValue(const char *data, int length, bool isLang
     const int offset = sourceOffset(data, length);
     if (offset < 0)
         return;
-    const QByteArray value(data, length);
-    QByteArray converted = isLanguage ? switchedLanguageTag(value, direction)
-                                      : TextConverter::convert(options, value);
-    if (converted != value)
-        edits.push_back({ offset, length, std::move(converted) });
+    QByteArray converted;
+    if (isLanguage)
+        converted = switchedLanguageTag(QByteArray(data, length), direction);
+    else
+        text.convertWhole(data, length, converted);
+    addEdit(offset, data, length, std::move(converted));
+}
+
+// An edit only where the bytes change.
+void HtmlConverter::addEdit(int offset, const char *data, int length, QByteArray &&replacement)
+{
+    const bool isSame = replacement.size() == length
+        && std::memcmp(replacement.constData(), data, std::size_t(length)) == 0;
+    if (!isSame)
+        edits.push_back({ offset, length, std::move(replacement) });
 }
 
 } // namespace Documents

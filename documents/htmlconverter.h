@@ -72,13 +72,14 @@ private:
     void editElement(GumboNode *element, bool &isKept);
     void editText(const char *data, int length);
     void editAttributeValue(const char *data, int length, bool isLanguage);
+    void addEdit(int offset, const char *data, int length, QByteArray &&replacement);
     int sourceOffset(const char *data, int length) const;
     int bodyContentStart(const GumboNode *body) const;
     int windowBoundary(const GumboNode *body) const;
     void writeEdits(int end, int &copied, QByteArray &out);
 
     Direction direction;
-    TextConverter::Options options;
+    TextConverter text;
     int windowSize;
     QByteArray document;
     Window window;

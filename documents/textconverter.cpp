@@ -162,14 +162,6 @@ TextConverter::TextConverter(const Options &textOptions)
 {
 }
 
-QByteArray TextConverter::convert(const Options &textOptions, const QByteArray &text)
-{
-    TextConverter converter(textOptions);
-    QByteArray out;
-    converter.convertWhole(text.constData(), text.size(), out);
-    return out;
-}
-
 void TextConverter::convertWhole(const char *data, int size, QByteArray &out)
 {
     process(data, size, true, out);

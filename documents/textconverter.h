@@ -40,10 +40,9 @@ public:
     bool feed(const char *data, int size, QByteArray &out) override;
     bool finish(QByteArray &out) override;
 
-    // Converts a whole text at once.
-    static QByteArray convert(const Options &textOptions, const QByteArray &text);
-    // The same, appended to `out`, with this converter's buffers: for one
-    // converter that converts many short texts, between documents' markup.
+    // Converts a whole text at once, appended to `out`, with this
+    // converter's buffers: for one converter that converts many short
+    // texts, between documents' markup.
     void convertWhole(const char *data, int size, QByteArray &out);
     // Converts the text as one, appended to `out`, and gives in `outputCuts`
     // where its conversion stands in `out` at each of `cuts`, which cut the
