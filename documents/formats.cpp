@@ -12,60 +12,58 @@
 
 #include <QFileInfo>
 
+#include <cstddef>
+
 namespace Documents {
 
 namespace {
 
-struct FormatName
+// A format by a name: its own, or a file name's extension.
+struct Spelling
 {
-    const char *name;
+    const char *text;
     Format format;
 };
 
-constexpr FormatName names[] = {
+constexpr Spelling names[] = {
     { "text", Format::Text }, { "po", Format::Po },   { "html", Format::Html },
     { "xml", Format::Xml },   { "srt", Format::Srt }, { "vtt", Format::Vtt },
 };
 
-struct Extension
-{
-    const char *suffix;
-    Format format;
-};
-
-constexpr Extension extensions[] = {
+constexpr Spelling extensions[] = {
     { "po", Format::Po },    { "pot", Format::Po },    { "html", Format::Html },
     { "htm", Format::Html }, { "xhtml", Format::Xml }, { "xml", Format::Xml },
     { "svg", Format::Xml },  { "srt", Format::Srt },   { "vtt", Format::Vtt },
 };
+
+template<std::size_t count>
+std::optional<Format> findSpelling(const Spelling (&table)[count], const QString &text)
+{
+    for (const Spelling &entry : table) {
+        if (text == QLatin1String(entry.text))
+            return entry.format;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
 QStringList formatNames()
 {
     QStringList list;
-    for (const FormatName &entry : names)
-        list << QString::fromLatin1(entry.name);
+    for (const Spelling &entry : names)
+        list << QString::fromLatin1(entry.text);
     return list;
 }
 
 std::optional<Format> formatNamed(const QString &name)
 {
-    for (const FormatName &entry : names) {
-        if (name == QLatin1String(entry.name))
-            return entry.format;
-    }
-    return std::nullopt;
+    return findSpelling(names, name);
 }
 
 Format formatOfFile(const QString &fileName)
 {
-    const QString suffix = QFileInfo(fileName).suffix().toLower();
-    for (const Extension &entry : extensions) {
-        if (suffix == QLatin1String(entry.suffix))
-            return entry.format;
-    }
-    return Format::Text;
+    return findSpelling(extensions, QFileInfo(fileName).suffix().toLower()).value_or(Format::Text);
 }
 
 bool canFail(Format format)
