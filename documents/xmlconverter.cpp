@@ -4,6 +4,7 @@
 #include "xmlconverter.h"
 
 #include "languagetags.h"
+#include "lettermap.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -12,29 +13,87 @@ namespace Documents {
 
 namespace {
 
-// The start tag with its xml:lang and lang values switched, all else as
-// written.
-QByteArray switchLanguageAttributes(const QByteArray &tag, Direction direction)
+using Text = XmlVocabulary::Text;
+
+// The start tag with the values of the attributes named changed, all else
+// as written.
+QByteArray rewriteAttributes(const QByteArray &tag, const XmlVocabulary::AttributeValues &values)
 {
     static const QRegularExpression attribute(
-        QStringLiteral("(\\s(?:xml:)?lang\\s*=\\s*)([\"'])([^\"']*)\\2"));
+        QStringLiteral("\\s([^\\s=/>]+)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')"));
     const QString text = QString::fromUtf8(tag);
     QByteArray result;
     int copied = 0;
     for (QRegularExpressionMatchIterator it = attribute.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
-        result += text.mid(copied, match.capturedStart(3) - copied).toUtf8();
-        result += switchedLanguageTag(match.captured(3).toUtf8(), direction);
-        copied = match.capturedEnd(3);
+        const QByteArray name = match.captured(1).toUtf8();
+        for (const auto &[attributeName, value] : values) {
+            if (attributeName != name)
+                continue;
+            const int quoted = match.capturedStart(2) >= 0 ? 2 : 3;
+            result += text.mid(copied, match.capturedStart(quoted) - copied).toUtf8();
+            result += value;
+            copied = match.capturedEnd(quoted);
+        }
     }
     result += text.mid(copied).toUtf8();
     return result;
 }
 
+bool isWhiteSpace(const char *data, int size)
+{
+    for (int i = 0; i < size; ++i) {
+        if (data[i] != ' ' && data[i] != '\t' && data[i] != '\n' && data[i] != '\r')
+            return false;
+    }
+    return true;
+}
+
+bool formsPair(char16_t first, char16_t second)
+{
+    for (const Transliteration::Letter &letter : Transliteration::letterMap) {
+        if (letter.latin.size() == 2 && letter.latin[0] == first && letter.latin[1] == second)
+            return true;
+    }
+    return false;
+}
+
+// The letter of the UTF-8 text that ends, or starts, at a position.
+QString letterBefore(const QByteArray &text, int position)
+{
+    int start = position - 1;
+    while (start > 0 && position - start < 4 && (uchar(text[start]) & 0xc0) == 0x80)
+        --start;
+    return QString::fromUtf8(text.constData() + start, position - start);
+}
+
+int letterLength(const QByteArray &text, int position)
+{
+    const uchar lead = uchar(text[position]);
+    const int length = lead < 0xc0 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+    return qMin(length, text.size() - position);
+}
+
+// A pair that a cut splits (l in one run, j in the next) forms in the
+// piece where it starts: the cut moves past its second letter.
+void movePastPairs(const QByteArray &text, std::vector<int> &cuts)
+{
+    for (int &cut : cuts) {
+        if (cut <= 0 || cut >= text.size())
+            continue;
+        const int length = letterLength(text, cut);
+        const QString before = letterBefore(text, cut);
+        const QString after = QString::fromUtf8(text.constData() + cut, length);
+        if (before.size() == 1 && after.size() == 1 && formsPair(before[0].unicode(), after[0].unicode()))
+            cut += length;
+    }
+}
+
 } // namespace
 
-XmlConverter::XmlConverter(Direction conversionDirection)
+XmlConverter::XmlConverter(Direction conversionDirection, const XmlVocabulary &elementVocabulary)
     : direction(conversionDirection)
+    , vocabulary(elementVocabulary)
     , parser(XML_ParserCreate("UTF-8"))
     , text(TextConverter::Options::forMarkup(conversionDirection))
 {
@@ -104,67 +163,170 @@ void XmlConverter::copySourceUpTo(qint64 position)
     }
 }
 
-void XmlConverter::finishText()
+void XMLCALL XmlConverter::onStartElement(void *self, const XML_Char *name,
+                                          const XML_Char **attributes)
 {
-    text.finish(*output);
+    static_cast<XmlConverter *>(self)->startElement(name, attributes);
 }
 
-void XMLCALL XmlConverter::onStartElement(void *self, const XML_Char *, const XML_Char **attributes)
+void XmlConverter::startElement(const XML_Char *name, const XML_Char **attributes)
 {
-    static_cast<XmlConverter *>(self)->startElement(attributes);
+    const XmlVocabulary::Element *element = vocabulary.find(name);
+    if (!vocabulary.joinsRuns() || (element != nullptr && element->separates))
+        finishText();
+    OpenElement open = openElements.isEmpty() ? OpenElement{ vocabulary.rootText(), false }
+                                              : openElements.last();
+    if (element != nullptr && element->text != Text::Inherit)
+        open.text = element->text;
+    open.isForeign = open.isForeign || vocabulary.namesOtherLanguage(name, attributes);
+    if (open.isForeign)
+        open.text = Text::Keep;
+    else
+        switchLanguages(name, attributes);
+    openElements.append(open);
+    const Text role = open.text;
+    if (role == Text::LanguageTag)
+        languageTagStart = languageTagEnd = -1;
 }
 
-void XmlConverter::startElement(const XML_Char **attributes)
+void XmlConverter::switchLanguages(const XML_Char *name, const XML_Char **attributes)
 {
-    finishText();
-    bool isKept = !keptElements.isEmpty() && keptElements.last();
-    bool hasLanguage = false;
-    for (int i = 0; attributes[i] != nullptr; i += 2) {
-        if (isLanguageAttribute(attributes[i])) {
-            hasLanguage = true;
-            isKept = isKept || !isSerbianTag(QByteArray(attributes[i + 1]));
-        }
+    const XmlVocabulary::AttributeValues values
+        = vocabulary.switchedLanguages(name, attributes, direction);
+    if (values.isEmpty())
+        return;
+    const qint64 start = XML_GetCurrentByteIndex(parser);
+    const int length = XML_GetCurrentByteCount(parser);
+    if (start < written || length <= 0)
+        return;
+    addEdit(start, start + length,
+            rewriteAttributes(QByteArray(sourceAt(start), length), values));
+}
+
+void XMLCALL XmlConverter::onEndElement(void *self, const XML_Char *name)
+{
+    static_cast<XmlConverter *>(self)->endElement(name);
+}
+
+void XmlConverter::endElement(const XML_Char *name)
+{
+    const XmlVocabulary::Element *element = vocabulary.find(name);
+    if (!vocabulary.joinsRuns() || (element != nullptr && element->separates))
+        finishText();
+    if (openElements.last().text == Text::LanguageTag && languageTagStart >= 0) {
+        const QByteArray tag(sourceAt(languageTagStart), int(languageTagEnd - languageTagStart));
+        const QByteArray switched = switchedLanguageTag(tag, direction);
+        if (switched != tag)
+            addEdit(languageTagStart, languageTagEnd, switched);
     }
-    keptElements.append(isKept);
-    if (!hasLanguage || isKept)
-        return;
+    openElements.removeLast();
+}
+
+void XMLCALL XmlConverter::onText(void *self, const XML_Char *text, int length)
+{
+    static_cast<XmlConverter *>(self)->takeText(text, length);
+}
+
+// The text's own bytes, references as written, are what converts.
+void XmlConverter::takeText(const XML_Char *, int)
+{
     const qint64 start = XML_GetCurrentByteIndex(parser);
     const int length = XML_GetCurrentByteCount(parser);
     if (start < written || length <= 0)
         return;
-    copySourceUpTo(start);
-    *output += switchLanguageAttributes(QByteArray(sourceAt(start), length), direction);
-    written = start + length;
+    const Text role = openElements.isEmpty() ? vocabulary.rootText() : openElements.last().text;
+    switch (role) {
+    case Text::Convert:
+        if (vocabulary.joinsRuns())
+            joinText(start, length);
+        else
+            streamText(start, length);
+        break;
+    case Text::LanguageTag:
+        if (languageTagStart < 0)
+            languageTagStart = start;
+        languageTagEnd = start + length;
+        break;
+    case Text::Keep:
+    case Text::Inherit:
+        // Text that stays ends a run, unless it is only the white space
+        // between elements.
+        if (vocabulary.joinsRuns() && !isWhiteSpace(sourceAt(start), length))
+            finishText();
+        break;
+    }
 }
 
-void XMLCALL XmlConverter::onEndElement(void *self, const XML_Char *)
+// Pieces of text that follow each other convert as one text, as it
+// streams, so that pairs form across them.
+void XmlConverter::streamText(qint64 start, int length)
 {
-    auto *converter = static_cast<XmlConverter *>(self);
-    converter->finishText();
-    converter->keptElements.removeLast();
-}
-
-void XMLCALL XmlConverter::onText(void *self, const XML_Char *, int)
-{
-    static_cast<XmlConverter *>(self)->takeText();
-}
-
-// The text's own bytes, references as written, go through the conversion;
-// its pieces that follow each other are one text, so pairs form across them.
-void XmlConverter::takeText()
-{
-    if (!keptElements.isEmpty() && keptElements.last())
-        return;
-    const qint64 start = XML_GetCurrentByteIndex(parser);
-    const int length = XML_GetCurrentByteCount(parser);
-    if (start < written || length <= 0)
-        return;
     if (start > written) {
         finishText();
         copySourceUpTo(start);
     }
     text.feed(sourceAt(start), length, *output);
     written = start + length;
+}
+
+// Text waits in the run until a separating element ends it; a piece right
+// after the last (a reference after a letter) goes on the same piece.
+void XmlConverter::joinText(qint64 start, int length)
+{
+    if (!edits.empty() && edits.back().isRunPiece && edits.back().end == start) {
+        edits.back().end += length;
+    } else {
+        if (!run.isEmpty())
+            runCuts.push_back(run.size());
+        edits.push_back({ start, start + length, {}, true });
+    }
+    run.append(sourceAt(start), length);
+}
+
+void XmlConverter::finishText()
+{
+    text.finish(*output);
+    if (!run.isEmpty())
+        convertRun();
+    writeEdits();
+}
+
+void XmlConverter::convertRun()
+{
+    if (direction == Direction::LatinToCyrillic)
+        movePastPairs(run, runCuts);
+    convertedRun.clear();
+    text.convertPieces(run, runCuts, convertedRun, convertedCuts);
+    std::size_t piece = 0;
+    int from = 0;
+    for (Edit &edit : edits) {
+        if (!edit.isRunPiece)
+            continue;
+        const int to = piece < convertedCuts.size() ? convertedCuts[piece] : convertedRun.size();
+        edit.replacement = convertedRun.mid(from, to - from);
+        from = to;
+        ++piece;
+    }
+    run.clear();
+    runCuts.clear();
+}
+
+// An edit waits while a run is open, so that the source is written in order.
+void XmlConverter::addEdit(qint64 start, qint64 end, const QByteArray &replacement)
+{
+    edits.push_back({ start, end, replacement, false });
+    if (run.isEmpty())
+        writeEdits();
+}
+
+void XmlConverter::writeEdits()
+{
+    for (const Edit &edit : edits) {
+        copySourceUpTo(edit.start);
+        *output += edit.replacement;
+        written = edit.end;
+    }
+    edits.clear();
 }
 
 void XMLCALL XmlConverter::onCdataEdge(void *self)

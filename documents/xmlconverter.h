@@ -5,22 +5,26 @@
 #define XMLCONVERTER_H
 
 #include "textconverter.h"
+#include "xmlvocabulary.h"
 
 #include <QVector>
 
 #include <expat.h>
 
+#include <vector>
+
 namespace Documents {
 
-// XML read by Expat as it streams: the text of elements (CDATA included) is
-// converted, and every byte of markup, comments, processing instructions
-// and the prolog is copied from the source. An element whose xml:lang is not
-// Serbian keeps its text; xml:lang and lang switch script. Input that is not
+// XML read by Expat as it streams: the text that the vocabulary says a
+// reader reads is converted (CDATA included), and every byte of markup,
+// comments, processing instructions and the prolog is copied from the
+// source, except the language tags, which switch script. Input that is not
 // well-formed is an error.
 class XmlConverter : public DocumentConverter
 {
 public:
-    explicit XmlConverter(Direction direction);
+    explicit XmlConverter(Direction direction,
+                          const XmlVocabulary &vocabulary = XmlVocabulary::plain());
     ~XmlConverter() override;
     XmlConverter(const XmlConverter &) = delete;
     XmlConverter &operator=(const XmlConverter &) = delete;
@@ -30,6 +34,16 @@ public:
     bool finish(QByteArray &out) override;
 
 private:
+    // A stretch of the source to be written differently: a start tag with
+    // its language switched, or a piece of a run of text.
+    struct Edit
+    {
+        qint64 start;
+        qint64 end;
+        QByteArray replacement;
+        bool isRunPiece;
+    };
+
     static void XMLCALL onStartElement(void *self, const XML_Char *name,
                                        const XML_Char **attributes);
     static void XMLCALL onEndElement(void *self, const XML_Char *name);
@@ -40,13 +54,21 @@ private:
                                       int standalone);
 
     bool parse(const char *data, int size, bool isFinal, QByteArray &out);
-    void startElement(const XML_Char **attributes);
-    void takeText();
+    void startElement(const XML_Char *name, const XML_Char **attributes);
+    void endElement(const XML_Char *name);
+    void switchLanguages(const XML_Char *name, const XML_Char **attributes);
+    void takeText(const XML_Char *text, int length);
+    void streamText(qint64 start, int length);
+    void joinText(qint64 start, int length);
     void finishText();
+    void convertRun();
+    void addEdit(qint64 start, qint64 end, const QByteArray &replacement);
+    void writeEdits();
     void copySourceUpTo(qint64 position);
     const char *sourceAt(qint64 position) const;
 
     Direction direction;
+    const XmlVocabulary &vocabulary;
     XML_Parser parser;
     TextConverter text;
     // The source from the first byte not yet written on.
@@ -54,7 +76,24 @@ private:
     qint64 sourceStart = 0;
     qint64 written = 0;
     QByteArray *output = nullptr;
-    QVector<bool> keptElements;
+    struct OpenElement
+    {
+        XmlVocabulary::Text text; // never Inherit
+        // In an element whose language is not Serbian: its text and its
+        // language tags stay.
+        bool isForeign;
+    };
+    QVector<OpenElement> openElements;
+    // The edits not yet written, in the source's order, and the text of
+    // the run that the pieces among them make.
+    std::vector<Edit> edits;
+    QByteArray run;
+    std::vector<int> runCuts;
+    QByteArray convertedRun;
+    std::vector<int> convertedCuts;
+    // Where the text of the language tag element now open lies.
+    qint64 languageTagStart = -1;
+    qint64 languageTagEnd = -1;
     QString unsupportedEncoding;
     bool failed = false;
 };
