@@ -5,8 +5,10 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -139,6 +141,12 @@ private:
     QTemporaryFile file;
 };
 
+Documents::Format formatOf(const ConversionJob &job, const QString &name)
+{
+    return job.format.value_or(name == QLatin1String("-") ? Documents::Format::Text
+                                                          : Documents::formatOfFile(name));
+}
+
 class Conversion
 {
 public:
@@ -153,8 +161,7 @@ public:
     // all converted, unless the output is a file that is replaced whole.
     Outcome run(QFile &input, const QString &name, QFileDevice &output, bool outputIsReplaced)
     {
-        const Documents::Format format = job.format.value_or(
-            name == QLatin1String("-") ? Documents::Format::Text : Documents::formatOfFile(name));
+        const Documents::Format format = formatOf(job, name);
         const std::unique_ptr<Documents::DocumentConverter> converter
             = Documents::createConverter(format, job.direction, job.keepsLatin);
         spooling = Documents::canFail(format) && !outputIsReplaced;
@@ -243,6 +250,109 @@ bool isClosedPipe(const QFileDevice &output)
     return output.error() == QFileDevice::WriteError && errno == EPIPE;
 }
 
+// A container is read from a file: standard input is first saved in one.
+bool saveStandardInput(QTemporaryFile &file)
+{
+    QFile input;
+    if (!input.open(STDIN_FILENO, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
+        || !file.open()) {
+        report(QStringLiteral("-"), file.errorString());
+        return false;
+    }
+    QByteArray block(blockSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = readSome(STDIN_FILENO, block);
+        if (got < 0) {
+            report(QStringLiteral("-"), systemReason(errno));
+            return false;
+        }
+        if (got == 0 || receivedSignal != 0)
+            return receivedSignal == 0 && file.flush();
+        if (file.write(block.constData(), got) != got) {
+            report(QStringLiteral("-"), file.errorString());
+            return false;
+        }
+    }
+}
+
+// Converts the container `name` into the file `outputPath`, which appears
+// only once it is whole.
+bool convertContainer(const ConversionJob &job, const QString &name, const QString &outputPath)
+{
+    QTemporaryFile standardInput;
+    QString inputPath = name;
+    if (name == QLatin1String("-")) {
+        if (!saveStandardInput(standardInput))
+            return false;
+        inputPath = standardInput.fileName();
+    } else {
+        QFile input(name);
+        if (!openInput(input, name))
+            return false;
+    }
+    const std::unique_ptr<Documents::ContainerConverter> converter
+        = Documents::createContainerConverter(formatOf(job, name), job.direction);
+    converter->setCancelCheck([] { return receivedSignal != 0; });
+    if (converter->convert(inputPath, outputPath))
+        return true;
+    if (receivedSignal == 0)
+        report(name, converter->errorString());
+    return false;
+}
+
+bool copyToStandardOutput(QFile &file)
+{
+    QFile output;
+    if (!output.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                     QFileDevice::DontCloseHandle)) {
+        report(QCoreApplication::translate("main", "standard output"), output.errorString());
+        return false;
+    }
+    QByteArray block(blockSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = file.read(block.data(), block.size());
+        if (got <= 0)
+            return got == 0 || (report(file.fileName(), file.errorString()), false);
+        if (output.write(block.constData(), got) != got) {
+            if (!isClosedPipe(output))
+                report(QCoreApplication::translate("main", "write error"), output.errorString());
+            return false;
+        }
+    }
+}
+
+// One container into -o FILE, or through a temporary file onto standard
+// output.
+int convertContainerToOutput(const ConversionJob &job, const QString &name)
+{
+    if (!job.output.isEmpty()) {
+        const std::optional<FileId> outputId = regularFileId(job.output);
+        if (name != QLatin1String("-") && outputId && regularFileId(name) == outputId) {
+            reportInputIsOutput(name);
+            return exitFailure;
+        }
+        return convertContainer(job, name, job.output) ? exitSuccess : exitFailure;
+    }
+    if (regularFileId(STDOUT_FILENO) && name != QLatin1String("-")
+        && regularFileId(STDOUT_FILENO) == regularFileId(name)) {
+        reportInputIsOutput(name);
+        return exitFailure;
+    }
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        report(QDir::tempPath(), folder.errorString());
+        return exitFailure;
+    }
+    QFile converted(folder.filePath(QStringLiteral("converted")));
+    if (!convertContainer(job, name, converted.fileName()))
+        return exitFailure;
+    if (!converted.open(QIODevice::ReadOnly)) {
+        report(converted.fileName(), converted.errorString());
+        return exitFailure;
+    }
+    return copyToStandardOutput(converted) ? exitSuccess : exitFailure;
+}
+
 // Every input after another into one output (standard output or -o FILE).
 int convertToOutput(const ConversionJob &job, const QStringList &inputs, QFileDevice &output,
                     const QString &outputName, std::optional<FileId> outputId)
@@ -324,6 +434,8 @@ bool convertInPlace(const ConversionJob &job, const QString &name)
         report(name, QCoreApplication::translate("main", "not a regular file"));
         return false;
     }
+    if (Documents::isContainer(formatOf(job, name)))
+        return convertContainer(job, name, name);
     QSaveFile output(name);
     if (!output.open(QIODevice::WriteOnly)) {
         report(name, output.errorString());
@@ -379,17 +491,32 @@ void reraiseReceivedSignal()
 
 } // namespace
 
+bool hasContainer(const ConversionJob &job)
+{
+    const QStringList inputs
+        = job.inputs.isEmpty() ? QStringList{ QStringLiteral("-") } : job.inputs;
+    for (const QString &name : inputs) {
+        if (Documents::isContainer(formatOf(job, name)))
+            return true;
+    }
+    return false;
+}
+
 int convertFiles(const ConversionJob &job)
 {
     const QStringList inputs
         = job.inputs.isEmpty() ? QStringList{ QStringLiteral("-") } : job.inputs;
-    if (!job.inPlace)
+    const bool writesContainer = hasContainer(job);
+    if (!job.inPlace && !writesContainer)
         return job.output.isEmpty() ? convertToStandardOutput(job, inputs)
                                     : convertToFile(job, inputs, job.output);
 
+    // A file being replaced, or a container being written, goes on to its
+    // end or leaves nothing behind.
     for (const int signal : { SIGINT, SIGTERM, SIGHUP })
         std::signal(signal, rememberSignal);
-    const int status = convertEachInPlace(job, inputs);
+    const int status = job.inPlace ? convertEachInPlace(job, inputs)
+                                   : convertContainerToOutput(job, inputs.first());
     reraiseReceivedSignal();
     return status;
 }

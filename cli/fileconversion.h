@@ -26,6 +26,10 @@ struct ConversionJob
     Documents::Direction direction = Documents::Direction::LatinToCyrillic;
 };
 
+// Whether any of the job's inputs is a container (docx, odt, epub), which
+// needs an output of its own.
+bool hasContainer(const ConversionJob &job);
+
 // Converts the job's inputs one after another; reports each failure on
 // standard error and returns the exit status.
 int convertFiles(const ConversionJob &job);

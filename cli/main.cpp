@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace {
 
 int usageError(const QString &message)
@@ -32,7 +34,9 @@ int main(int argc, char *argv[])
         "Converts Serbian text from the Latin to the Cyrillic script, or back, in UTF-8.\n"
         "With no FILE, or when FILE is -, reads standard input.\n"
         "Each FILE's format comes from its extension (.po .pot, .html .htm,\n"
-        ".xhtml .xml .svg, .srt, .vtt; text for any other) unless --format says it.\n"
+        ".xhtml .xml .svg, .srt, .vtt, .docx, .odt, .epub; text for any other)\n"
+        "unless --format says it. A docx, odt or epub file comes out whole, into\n"
+        "--output, in place or onto standard output when that is not a terminal.\n"
         "In a document only what a reader reads is converted; URLs, paths, file\n"
         "names, options, format directives, markup and words with q, w, x or y\n"
         "stay as they are.\n"
@@ -40,6 +44,7 @@ int main(int argc, char *argv[])
         "Examples:\n"
         "  slovoplet-cli book.txt > book-cyr.txt\n"
         "  slovoplet-cli -i po/sr.po\n"
+        "  slovoplet-cli -o teza-cyr.docx teza.docx\n"
         "  slovoplet-cli -l -f html < index.html > index-latin.html"));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
@@ -102,6 +107,16 @@ int main(int argc, char *argv[])
             QCoreApplication::translate("main", "standard input cannot be replaced in place"));
     if (parser.isSet(outputOption) && job.output.isEmpty())
         return usageError(QCoreApplication::translate("main", "--output needs a file name"));
+    if (!job.inPlace && hasContainer(job)) {
+        if (job.inputs.size() > 1)
+            return usageError(QCoreApplication::translate(
+                "main", "a docx, odt or epub file needs an output of its own: give one FILE, "
+                        "or --in-place"));
+        if (job.output.isEmpty() && isatty(STDOUT_FILENO))
+            return usageError(QCoreApplication::translate(
+                "main", "a docx, odt or epub file is not written to a terminal: redirect "
+                        "standard output, or give --output or --in-place"));
+    }
 
     return convertFiles(job);
 }

@@ -3,7 +3,10 @@
 
 #include "formats.h"
 
+#include "docxconverter.h"
+#include "epubconverter.h"
 #include "htmlconverter.h"
+#include "odtconverter.h"
 #include "plaintextconverter.h"
 #include "poconverter.h"
 #include "subtitleconverters.h"
@@ -28,12 +31,14 @@ struct Spelling
 constexpr Spelling names[] = {
     { "text", Format::Text }, { "po", Format::Po },   { "html", Format::Html },
     { "xml", Format::Xml },   { "srt", Format::Srt }, { "vtt", Format::Vtt },
+    { "docx", Format::Docx }, { "odt", Format::Odt }, { "epub", Format::Epub },
 };
 
 constexpr Spelling extensions[] = {
     { "po", Format::Po },    { "pot", Format::Po },    { "html", Format::Html },
     { "htm", Format::Html }, { "xhtml", Format::Xml }, { "xml", Format::Xml },
     { "svg", Format::Xml },  { "srt", Format::Srt },   { "vtt", Format::Vtt },
+    { "docx", Format::Docx }, { "odt", Format::Odt },  { "epub", Format::Epub },
 };
 
 template<std::size_t count>
@@ -71,6 +76,11 @@ bool canFail(Format format)
     return format == Format::Po || format == Format::Xml;
 }
 
+bool isContainer(Format format)
+{
+    return format == Format::Docx || format == Format::Odt || format == Format::Epub;
+}
+
 std::unique_ptr<DocumentConverter> createConverter(Format format, Direction direction,
                                                    bool keepsLatin)
 {
@@ -89,8 +99,26 @@ std::unique_ptr<DocumentConverter> createConverter(Format format, Direction dire
         return std::make_unique<SrtConverter>(direction);
     case Format::Vtt:
         return std::make_unique<VttConverter>(direction);
+    case Format::Docx:
+    case Format::Odt:
+    case Format::Epub:
+        break;
     }
     return nullptr;
+}
+
+std::unique_ptr<ContainerConverter> createContainerConverter(Format format, Direction direction)
+{
+    switch (format) {
+    case Format::Docx:
+        return std::make_unique<DocxConverter>(direction);
+    case Format::Odt:
+        return std::make_unique<OdtConverter>(direction);
+    case Format::Epub:
+        return std::make_unique<EpubConverter>(direction);
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace Documents

@@ -4,6 +4,7 @@
 #ifndef FORMATS_H
 #define FORMATS_H
 
+#include "containerconverter.h"
 #include "documentconverter.h"
 
 #include <QStringList>
@@ -13,21 +14,27 @@
 
 namespace Documents {
 
-enum class Format { Text, Po, Html, Xml, Srt, Vtt };
+enum class Format { Text, Po, Html, Xml, Srt, Vtt, Docx, Odt, Epub };
 
-// The names users give: text, po, html, xml, srt, vtt.
+// The names users give: text, po, html, xml, srt, vtt, docx, odt, epub.
 QStringList formatNames();
 std::optional<Format> formatNamed(const QString &name);
-// By extension: .po .pot, .html .htm, .xhtml .xml .svg, .srt, .vtt; text
-// for any other.
+// By extension: .po .pot, .html .htm, .xhtml .xml .svg, .srt, .vtt, .docx,
+// .odt, .epub; text for any other.
 Format formatOfFile(const QString &fileName);
 // Whether a document of the format can be found not to be one.
 bool canFail(Format format);
 
+// Whether documents of the format are zip containers, converted whole from
+// file to file rather than as a stream.
+bool isContainer(Format format);
+
 // Plain text converts every letter unless `keepsLatin`; every other format
-// keeps what must stay Latin.
+// keeps what must stay Latin. A container format has no stream converter:
+// its converter reads and writes files.
 std::unique_ptr<DocumentConverter> createConverter(Format format, Direction direction,
                                                    bool keepsLatin);
+std::unique_ptr<ContainerConverter> createContainerConverter(Format format, Direction direction);
 
 } // namespace Documents
 

@@ -2,15 +2,17 @@
 # SPDX-FileCopyrightText: 2026 The Slovoplet developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the document converter's parsers for Windows, as Qt is built: Gumbo
-# and Expat from Debian's own source packages of the versions this machine
-# has, cross-compiled with MinGW-w64 into static libraries, and prints the
-# folder they are installed in (with a pkg-config file for Gumbo and Expat's
-# CMake package), their licences beside them. Cached like Qt, under
-# ~/.cache/slovoplet, keyed by the versions the Linux build links.
+# Builds the document converter's parsers for Windows, as Qt is built: Gumbo,
+# Expat and libzip from Debian's own source packages of the versions this
+# machine has, cross-compiled with MinGW-w64 into static libraries (libzip
+# over Debian's zlib for MinGW), and prints the folder they are installed in
+# (with pkg-config files for Gumbo and libzip and Expat's CMake package),
+# their licences beside them. Cached like Qt, under ~/.cache/slovoplet, keyed
+# by the versions the Linux build links.
 #
 # Needs: dpkg-dev (apt-get source), g++-mingw-w64-x86-64-posix, cmake,
-# libgumbo-dev and libexpat1-dev (their versions name the sources).
+# libz-mingw-w64-dev, and libgumbo-dev, libexpat1-dev and libzip-dev (their
+# versions name the sources).
 set -euo pipefail
 
 say() { echo "windows-parsers: $*" >&2; }
@@ -30,9 +32,12 @@ upstream_version() { # PACKAGE: its upstream version, without Debian's suffixes
 }
 gumbo_version=$(upstream_version libgumbo-dev)
 expat_version=$(upstream_version libexpat1-dev)
+zip_version=$(upstream_version libzip-dev)
+zlib=/usr/x86_64-w64-mingw32/lib/libz.a
+[ -f "$zlib" ] || die "$zlib is missing (install libz-mingw-w64-dev)"
 
 cache_root=${SLOVOPLET_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/slovoplet}
-prefix=$cache_root/parsers-gumbo-$gumbo_version-expat-$expat_version-mingw-w64
+prefix=$cache_root/parsers-gumbo-$gumbo_version-expat-$expat_version-zip-$zip_version-mingw-w64
 stamp=$prefix/.slovoplet-complete
 if [ -f "$stamp" ]; then
     say "using the cached parsers in $prefix"
@@ -92,6 +97,33 @@ sed -i 's/^#define \(XML_[A-Z_]*\)$/#define \1 1/' "$work/expat-build/expat_conf
 cmake --build "$work/expat-build" --parallel "$(nproc)" >>"$log" 2>&1 || die "building Expat failed; see $log"
 cmake --install "$work/expat-build" >>"$log" 2>&1 || die "installing Expat failed; see $log"
 
+say "building libzip $zip_version"
+fetch_debian_source "$work" libzip "$log" || die "apt-get source libzip failed; see $log"
+libzip=$(find "$work" -maxdepth 1 -type d -name "libzip-$zip_version*" | head -n 1)
+[ -n "$libzip" ] || die "the downloaded source is not libzip $zip_version; see $log"
+# Only deflate, which office documents and e-books use; no encryption.
+cmake -S "$libzip" -B "$work/libzip-build" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$here/../cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF \
+    -DZLIB_LIBRARY="$zlib" -DZLIB_INCLUDE_DIR=/usr/x86_64-w64-mingw32/include \
+    -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF -DENABLE_GNUTLS=OFF \
+    -DENABLE_OPENSSL=OFF -DENABLE_MBEDTLS=OFF -DENABLE_COMMONCRYPTO=OFF \
+    -DENABLE_WINDOWS_CRYPTO=OFF -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF \
+    -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF >>"$log" 2>&1 || die "configuring libzip failed; see $log"
+cmake --build "$work/libzip-build" --parallel "$(nproc)" >>"$log" 2>&1 || die "building libzip failed; see $log"
+cmake --install "$work/libzip-build" >>"$log" 2>&1 || die "installing libzip failed; see $log"
+# zlib goes beside libzip, where the linker finds it before the import
+# library of zlib's DLL: the program ships no zlib1.dll.
+cp "$zlib" "$prefix/lib/libz.a"
+cat >"$prefix/lib/pkgconfig/libzip.pc" <<PC
+prefix=$prefix
+Name: libzip
+Description: libzip over zlib, static, built for Windows from Debian's source
+Version: $zip_version
+Libs: -L\${prefix}/lib -lzip -lz
+Cflags: -I\${prefix}/include -DZIP_STATIC
+PC
+
 # Debian's copyright files say who holds what and under which licence;
 # Gumbo's Apache-2.0 text is the one Debian keeps for every package.
 mkdir -p "$prefix/licenses"
@@ -99,7 +131,10 @@ cp "$gumbo/debian/copyright" "$prefix/licenses/gumbo-copyright.txt"
 cp /usr/share/common-licenses/Apache-2.0 "$prefix/licenses/gumbo-Apache-2.0.txt"
 cp "$expat/debian/copyright" "$prefix/licenses/expat-copyright.txt"
 cp "$expat/expat/COPYING" "$prefix/licenses/expat-COPYING.txt"
-echo "Gumbo $gumbo_version, Expat $expat_version" >"$prefix/VERSIONS"
+cp "$libzip/debian/copyright" "$prefix/licenses/libzip-copyright.txt"
+cp "$libzip/LICENSE" "$prefix/licenses/libzip-LICENSE.txt"
+cp /usr/share/doc/libz-mingw-w64-dev/copyright "$prefix/licenses/zlib-copyright.txt"
+echo "Gumbo $gumbo_version, Expat $expat_version, libzip $zip_version, zlib $(upstream_version libz-mingw-w64-dev)" >"$prefix/VERSIONS"
 date -u +%FT%TZ >"$stamp"
-say "Gumbo $gumbo_version and Expat $expat_version for Windows are ready"
+say "Gumbo $gumbo_version, Expat $expat_version and libzip $zip_version for Windows are ready"
 echo "$prefix"

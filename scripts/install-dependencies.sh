@@ -8,11 +8,11 @@
 # and testing everything (test) need, and only those still missing.
 set -euo pipefail
 
-run_packages=(cmake make g++ pkg-config qtbase5-dev libgumbo-dev libexpat1-dev fonts-dejavu-core)
+run_packages=(cmake make g++ pkg-config qtbase5-dev libgumbo-dev libexpat1-dev libzip-dev fonts-dejavu-core)
 # The Windows build: Qt from Debian's source, MinGW-w64 and the installer maker
 windows_packages=(
     "${run_packages[@]}" dpkg-dev xz-utils ca-certificates
-    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev nsis
 )
 test_packages=(
     "${run_packages[@]}" git
@@ -22,6 +22,8 @@ test_packages=(
     icoutils
     desktop-file-utils appstream man-db time
     icu-devtools gettext
+    # office documents and e-books: the libraries that make them, and their readers
+    python3-docx python3-odf libreoffice-writer-nogui epubcheck
     "${windows_packages[@]}" wine wine64 file zip unzip
     # packages: the .deb, its checks and a clean root to install it in
     lintian reuse mmdebstrap ca-certificates

@@ -1,0 +1,391 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "containerconverter.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <zip.h>
+
+#include <cerrno>
+#include <vector>
+
+namespace Documents {
+
+namespace {
+
+constexpr int blockSize = 1 << 20;
+constexpr qint64 smallestBombLimit = 16 << 20;
+constexpr qint64 largestMember = qint64(1) << 30;
+constexpr qint64 largestReadMember = 16 << 20;
+// zlib's own default, as office programs write: libzip's, 9, costs several
+// times the time for a few per cent.
+constexpr zip_uint32_t deflateLevel = 6;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Documents", text);
+}
+
+// The part of a zip source's protocol that reading a file needs.
+zip_int64_t readFile(QFileDevice &file, zip_error_t &error, void *data, zip_uint64_t length,
+                     zip_source_cmd_t command, time_t mtime)
+{
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        return file.seek(0) ? 0 : -1;
+    case ZIP_SOURCE_READ: {
+        const qint64 got = file.read(static_cast<char *>(data), qint64(length));
+        if (got < 0)
+            zip_error_set(&error, ZIP_ER_READ, EIO);
+        return got;
+    }
+    case ZIP_SOURCE_CLOSE:
+    case ZIP_SOURCE_FREE:
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto *status = static_cast<zip_stat_t *>(data);
+        zip_stat_init(status);
+        status->size = zip_uint64_t(file.size());
+        status->mtime = mtime;
+        status->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+        return sizeof(*status);
+    }
+    case ZIP_SOURCE_SEEK: {
+        const zip_int64_t offset = zip_source_seek_compute_offset(
+            zip_uint64_t(file.pos()), zip_uint64_t(file.size()), data, length, &error);
+        if (offset < 0)
+            return -1;
+        return file.seek(offset) ? 0 : -1;
+    }
+    case ZIP_SOURCE_TELL:
+        return file.pos();
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&error, data, length);
+    default:
+        zip_error_set(&error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+// A member's conversion, in a temporary file until the archive is written.
+struct ConvertedMember
+{
+    QTemporaryFile file;
+    time_t mtime = 0;
+    zip_error_t error;
+};
+
+zip_int64_t readConvertedMember(void *state, void *data, zip_uint64_t length,
+                                zip_source_cmd_t command)
+{
+    auto *member = static_cast<ConvertedMember *>(state);
+    if (command == ZIP_SOURCE_SUPPORTS)
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                              ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
+                                              ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL, -1);
+    return readFile(member->file, member->error, data, length, command, member->mtime);
+}
+
+} // namespace
+
+// The archive as libzip sees it: read from the input file, written into a
+// QSaveFile over the output, so that the output appears whole on commit and
+// not at all otherwise, with the original's permissions when it replaces it.
+struct ContainerConverter::Files
+{
+    QFile input;
+    QSaveFile output;
+    QString writeError;
+    bool isCommitted = false;
+    zip_error_t error;
+    std::vector<std::unique_ptr<ConvertedMember>> convertedMembers;
+
+    Files(const QString &inputPath, const QString &outputPath)
+        : input(inputPath)
+        , output(outputPath)
+    {
+        zip_error_init(&error);
+    }
+    ~Files()
+    {
+        zip_error_fini(&error);
+        for (const auto &member : convertedMembers)
+            zip_error_fini(&member->error);
+    }
+
+    zip_int64_t write(void *data, zip_uint64_t length, zip_source_cmd_t command);
+    static zip_int64_t handle(void *state, void *data, zip_uint64_t length,
+                              zip_source_cmd_t command);
+};
+
+zip_int64_t ContainerConverter::Files::handle(void *state, void *data, zip_uint64_t length,
+                                              zip_source_cmd_t command)
+{
+    auto *files = static_cast<Files *>(state);
+    switch (command) {
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(
+            ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR,
+            ZIP_SOURCE_FREE, ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL, ZIP_SOURCE_BEGIN_WRITE,
+            ZIP_SOURCE_WRITE, ZIP_SOURCE_SEEK_WRITE, ZIP_SOURCE_TELL_WRITE,
+            ZIP_SOURCE_COMMIT_WRITE, ZIP_SOURCE_ROLLBACK_WRITE, ZIP_SOURCE_REMOVE, -1);
+    case ZIP_SOURCE_BEGIN_WRITE:
+    case ZIP_SOURCE_WRITE:
+    case ZIP_SOURCE_SEEK_WRITE:
+    case ZIP_SOURCE_TELL_WRITE:
+    case ZIP_SOURCE_COMMIT_WRITE:
+    case ZIP_SOURCE_ROLLBACK_WRITE:
+    case ZIP_SOURCE_REMOVE:
+        return files->write(data, length, command);
+    default:
+        return readFile(files->input, files->error, data, length, command, 0);
+    }
+}
+
+zip_int64_t ContainerConverter::Files::write(void *data, zip_uint64_t length,
+                                             zip_source_cmd_t command)
+{
+    const auto failWith = [this](int code) {
+        writeError = output.errorString();
+        zip_error_set(&error, code, 0);
+        return zip_int64_t(-1);
+    };
+    switch (command) {
+    case ZIP_SOURCE_BEGIN_WRITE:
+        return output.open(QIODevice::WriteOnly) ? 0 : failWith(ZIP_ER_TMPOPEN);
+    case ZIP_SOURCE_WRITE: {
+        const qint64 wrote = output.write(static_cast<const char *>(data), qint64(length));
+        return wrote == qint64(length) ? wrote : failWith(ZIP_ER_WRITE);
+    }
+    case ZIP_SOURCE_SEEK_WRITE: {
+        const zip_int64_t offset = zip_source_seek_compute_offset(
+            zip_uint64_t(output.pos()), zip_uint64_t(output.size()), data, length, &error);
+        if (offset < 0)
+            return -1;
+        return output.seek(offset) ? 0 : failWith(ZIP_ER_SEEK);
+    }
+    case ZIP_SOURCE_TELL_WRITE:
+        return output.pos();
+    case ZIP_SOURCE_COMMIT_WRITE:
+        isCommitted = output.commit();
+        return isCommitted ? 0 : failWith(ZIP_ER_WRITE);
+    case ZIP_SOURCE_ROLLBACK_WRITE:
+        output.cancelWriting();
+        return 0;
+    default:
+        // An archive is never removed: an empty one is still written.
+        zip_error_set(&error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+ContainerConverter::ContainerConverter(Direction direction)
+    : conversionDirection(direction)
+{
+}
+
+ContainerConverter::~ContainerConverter()
+{
+    if (archive != nullptr)
+        zip_discard(archive);
+}
+
+bool ContainerConverter::convert(const QString &inputPath, const QString &outputPath)
+{
+    lastError.clear();
+    const bool converted = openArchive(inputPath, outputPath) && inspect() && convertMembers()
+        && writeArchive();
+    if (archive != nullptr) {
+        zip_discard(archive);
+        archive = nullptr;
+    }
+    files.reset();
+    return converted;
+}
+
+bool ContainerConverter::openArchive(const QString &inputPath, const QString &outputPath)
+{
+    files = std::make_unique<Files>(inputPath, outputPath);
+    if (!files->input.open(QIODevice::ReadOnly))
+        return fail(files->input.errorString());
+    if (files->input.peek(4) == QByteArray("\xd0\xcf\x11\xe0", 4))
+        return fail(tr("an encrypted document, or one in an old binary format, not a zip archive"));
+    zip_source_t *source = zip_source_function_create(&Files::handle, files.get(), nullptr);
+    zip_error_t error;
+    zip_error_init(&error);
+    archive = source == nullptr ? nullptr : zip_open_from_source(source, ZIP_CHECKCONS, &error);
+    if (archive == nullptr) {
+        zip_source_free(source);
+        const QString reason = zip_error_code_zip(&error) == ZIP_ER_NOZIP
+            ? tr("not a zip archive, or a truncated one")
+            : QString::fromUtf8(zip_error_strerror(&error));
+        zip_error_fini(&error);
+        return fail(reason);
+    }
+    zip_error_fini(&error);
+    if (isCancelled)
+        zip_register_cancel_callback_with_state(
+            archive,
+            [](zip_t *, void *self) {
+                return static_cast<ContainerConverter *>(self)->isCancelled() ? 1 : 0;
+            },
+            nullptr, this);
+    return true;
+}
+
+bool ContainerConverter::hasMember(const QString &name) const
+{
+    return zip_name_locate(archive, name.toUtf8().constData(), 0) >= 0;
+}
+
+std::optional<QByteArray> ContainerConverter::readMember(const QString &name)
+{
+    const zip_int64_t index = zip_name_locate(archive, name.toUtf8().constData(), 0);
+    zip_stat_t status;
+    if (index < 0 || zip_stat_index(archive, zip_uint64_t(index), 0, &status) != 0) {
+        fail(tr("%1 is missing").arg(name));
+        return std::nullopt;
+    }
+    if (status.size > zip_uint64_t(largestReadMember)) {
+        fail(tr("%1 is too large").arg(name));
+        return std::nullopt;
+    }
+    zip_file_t *member = zip_fopen_index(archive, zip_uint64_t(index), 0);
+    if (member == nullptr) {
+        failFromArchive();
+        return std::nullopt;
+    }
+    QByteArray content(int(status.size), Qt::Uninitialized);
+    const zip_int64_t got = zip_fread(member, content.data(), zip_uint64_t(content.size()));
+    const bool isWhole = got == content.size();
+    if (!isWhole)
+        fail(tr("%1: %2").arg(name, QString::fromUtf8(zip_file_strerror(member))));
+    zip_fclose(member);
+    return isWhole ? std::optional<QByteArray>(content) : std::nullopt;
+}
+
+bool ContainerConverter::convertMembers()
+{
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        const QString name = QString::fromUtf8(zip_get_name(archive, zip_uint64_t(index), 0));
+        const std::unique_ptr<DocumentConverter> converter = converterFor(name);
+        if (converter && !convertMember(index, name, *converter))
+            return false;
+        if (isCancelled && isCancelled())
+            return fail(tr("interrupted"));
+    }
+    return true;
+}
+
+// The member inflates block by block through the converter into a
+// temporary file; only a block of it is ever in memory.
+bool ContainerConverter::convertMember(qint64 index, const QString &name,
+                                       DocumentConverter &converter)
+{
+    zip_stat_t status;
+    if (zip_stat_index(archive, zip_uint64_t(index), 0, &status) != 0)
+        return failFromArchive();
+    if (status.encryption_method != ZIP_EM_NONE)
+        return fail(tr("%1 is encrypted").arg(name));
+    const qint64 limit
+        = qMin(largestMember, qMax(smallestBombLimit, qint64(status.comp_size) * maximumRatio));
+    auto converted = std::make_unique<ConvertedMember>();
+    zip_error_init(&converted->error);
+    converted->mtime = status.mtime;
+    if (!converted->file.open())
+        return fail(converted->file.errorString());
+    zip_file_t *member = zip_fopen_index(archive, zip_uint64_t(index), 0);
+    if (member == nullptr)
+        return failFromArchive();
+    QByteArray block(blockSize, Qt::Uninitialized);
+    QByteArray out;
+    qint64 inflated = 0;
+    bool isConverted = true;
+    for (;;) {
+        const zip_int64_t got = zip_fread(member, block.data(), zip_uint64_t(block.size()));
+        if (got < 0) {
+            isConverted = fail(tr("%1: %2").arg(name, QString::fromUtf8(zip_file_strerror(member))));
+            break;
+        }
+        inflated += got;
+        if (inflated > limit) {
+            isConverted = fail(tr("%1 inflates to more than %2 bytes, %3 times its compressed size")
+                                   .arg(name)
+                                   .arg(limit)
+                                   .arg(limit / qMax<qint64>(1, qint64(status.comp_size))));
+            break;
+        }
+        out.resize(0);
+        const bool isRead = got == 0 ? converter.finish(out) : converter.feed(block.constData(), int(got), out);
+        if (!isRead) {
+            const DocumentError &error = converter.error();
+            isConverted = fail(tr("%1:%2:%3: %4").arg(name).arg(error.line).arg(error.column).arg(error.reason));
+            break;
+        }
+        if (converted->file.write(out) != out.size()) {
+            isConverted = fail(converted->file.errorString());
+            break;
+        }
+        if (got == 0)
+            break;
+    }
+    zip_fclose(member);
+    if (!isConverted || !converted->file.flush())
+        return isConverted ? fail(converted->file.errorString()) : false;
+
+    zip_source_t *source = zip_source_function(archive, readConvertedMember, converted.get());
+    if (source == nullptr || zip_file_replace(archive, zip_uint64_t(index), source, 0) != 0) {
+        zip_source_free(source);
+        return failFromArchive();
+    }
+    const zip_int32_t method = status.comp_method == ZIP_CM_STORE ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+    zip_set_file_compression(archive, zip_uint64_t(index), method, deflateLevel);
+    files->convertedMembers.push_back(std::move(converted));
+    return true;
+}
+
+bool ContainerConverter::writeArchive()
+{
+    if (zip_close(archive) == 0) {
+        archive = nullptr;
+        return files->isCommitted || copyInput();
+    }
+    if (!files->writeError.isEmpty())
+        return fail(files->writeError);
+    return failFromArchive();
+}
+
+// libzip writes nothing for an archive with nothing to change.
+bool ContainerConverter::copyInput()
+{
+    QByteArray block(blockSize, Qt::Uninitialized);
+    if (!files->input.seek(0) || !files->output.open(QIODevice::WriteOnly))
+        return fail(files->output.errorString());
+    while (!files->input.atEnd()) {
+        const qint64 got = files->input.read(block.data(), block.size());
+        if (got < 0)
+            return fail(files->input.errorString());
+        if (files->output.write(block.constData(), got) != got)
+            return fail(files->output.errorString());
+    }
+    return files->output.commit() || fail(files->output.errorString());
+}
+
+bool ContainerConverter::failFromArchive()
+{
+    return fail(QString::fromUtf8(zip_strerror(archive)));
+}
+
+bool ContainerConverter::fail(const QString &reason)
+{
+    if (lastError.isEmpty())
+        lastError = reason;
+    return false;
+}
+
+} // namespace Documents

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# check-readers.sh SLOVOPLET-CLI FIXTURES WORK
+# The converted office documents and e-book as their own readers see them:
+# LibreOffice reads the expected Cyrillic text out of the docx and the odt,
+# and epubcheck passes the converted e-book as it passes the original. Then
+# the command line as a user drives it: outputs, refusals, failures.
+set -euo pipefail
+cli=$1 fixtures=$2 work=$3
+here=$(cd "$(dirname "$0")" && pwd)
+rm -rf "$work" && mkdir -p "$work"
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+pass() { echo "PASS: $*"; }
+
+for kind in docx odt; do
+    "$cli" -o "$work/converted-$kind.$kind" "$fixtures/rules.$kind"
+done
+# LibreOffice's own profile, so that no user's settings or lock get in.
+soffice -env:UserInstallation="file://$work/profile" --headless --convert-to txt:Text \
+    --outdir "$work" "$work/converted-docx.docx" "$work/converted-odt.odt" >"$work/soffice.log" 2>&1
+for kind in docx odt; do
+    # LibreOffice writes a byte-order mark and CR LF line ends.
+    sed -e '1s/^\xef\xbb\xbf//' -e 's/\r$//' "$work/converted-$kind.txt" >"$work/$kind.txt"
+    if diff -u "$here/expected-$kind.txt" "$work/$kind.txt"; then
+        pass "LibreOffice reads the converted $kind"
+    else
+        fail "LibreOffice reads other text from the converted $kind"
+    fi
+done
+
+"$cli" -o "$work/converted.epub" "$fixtures/rules.epub"
+epubcheck() { java -jar /usr/share/java/epubcheck.jar "$1" >"$work/epubcheck.log" 2>&1; }
+if ! epubcheck "$fixtures/rules.epub"; then
+    fail "epubcheck fails the original e-book: $(tail -n 3 "$work/epubcheck.log")"
+elif epubcheck "$work/converted.epub"; then
+    pass "epubcheck passes the converted e-book"
+else
+    fail "epubcheck fails the converted e-book: $(grep -E 'ERROR|FATAL' "$work/epubcheck.log" | head -n 5)"
+fi
+
+# Standard output gives the same bytes as --output, and so does standard input.
+"$cli" "$fixtures/rules.docx" >"$work/stdout.docx"
+"$cli" -f docx - <"$fixtures/rules.docx" >"$work/stdin.docx"
+if cmp -s "$work/stdout.docx" "$work/converted-docx.docx" && cmp -s "$work/stdin.docx" "$work/converted-docx.docx"; then
+    pass "standard output and standard input give the --output bytes"
+else
+    fail "standard output or standard input gives other bytes than --output"
+fi
+
+expect_status() { # STATUS DESCRIPTION COMMAND...
+    local want=$1 what=$2 status=0
+    shift 2
+    "$@" >"$work/out" 2>"$work/err" || status=$?
+    if [ "$status" -eq "$want" ]; then
+        pass "$what (exit $status: $(head -c 200 "$work/err"))"
+    else
+        fail "$what: exit $status, not $want; $(cat "$work/err")"
+    fi
+}
+# A terminal on standard output, as a user who forgot the redirection has.
+expect_status 2 "a container is not written to a terminal" \
+    script -qec "$cli $fixtures/rules.odt" /dev/null
+expect_status 2 "several containers with one --output" \
+    "$cli" -o "$work/both.docx" "$fixtures/rules.docx" "$fixtures/rules.odt"
+expect_status 1 "a container as its own output" \
+    "$cli" -o "$fixtures/rules.docx" "$fixtures/rules.docx"
+
+# A broken file leaves no output behind, an original untouched, and the
+# next file still converted.
+expect_status 1 "a damaged docx with --output" "$cli" -o "$work/damaged-out.docx" "$fixtures/damaged.docx"
+[ ! -e "$work/damaged-out.docx" ] && pass "no output left behind" || fail "an output is left behind"
+cp "$fixtures/damaged.docx" "$work/damaged.docx"
+cp "$fixtures/rules.odt" "$work/in-place.odt"
+chmod 640 "$work/in-place.odt"
+expect_status 1 "a damaged docx in place, then an odt" "$cli" -i "$work/damaged.docx" "$work/in-place.odt"
+cmp -s "$work/damaged.docx" "$fixtures/damaged.docx" && pass "the damaged original is untouched" ||
+    fail "the damaged original changed"
+if cmp -s "$work/in-place.odt" "$work/converted-odt.odt" && [ "$(stat -c %a "$work/in-place.odt")" = 640 ]; then
+    pass "the next file is converted in place with its permissions"
+else
+    fail "the odt after the damaged file is not converted in place as it should be"
+fi
+leftovers=$(find "$work" -maxdepth 1 -name '*.??????' | head -n 3)
+[ -z "$leftovers" ] && pass "no temporary files left" || fail "temporary files left: $leftovers"
+
+[ "$failures" -eq 0 ] || exit 1
