@@ -220,7 +220,7 @@ void TestCli::runs_data()
                                   << QByteArray("<p title=\"да\">љ</p>") << QByteArray() << 0;
     QTest::newRow("unknown format")
         << QStringList{ QStringLiteral("-f"), QStringLiteral("doc") } << QByteArray()
-        << QByteArray() << usage("unknown format 'doc' (text, po, html, xml, srt, vtt)") << 2;
+        << QByteArray() << usage("unknown format 'doc' (text, po, html, xml, srt, vtt, docx, odt, epub)") << 2;
     QTest::newRow("text keeping what stays Latin")
         << QStringList{ QStringLiteral("-k") } << QByteArray("Windows i %s\n")
         << QByteArray("Windows и %s\n") << QByteArray() << 0;
@@ -260,7 +260,7 @@ void TestCli::showsHelp()
     const Result result = run({ QStringLiteral("--help") });
     QCOMPARE(result.exitCode, 0);
     for (const char *option : { "--output <file>", "--in-place", "--version", "[FILE]...",
-                                "--format <format>", "--keep-latin", "--to-latin", "vtt." })
+                                "--format <format>", "--keep-latin", "--to-latin", "epub." })
         QVERIFY2(result.output.contains(option), option);
 }
 
