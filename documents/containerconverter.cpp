@@ -9,6 +9,7 @@
 #include <QTemporaryFile>
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <cerrno>
 #include <vector>
@@ -21,9 +22,8 @@ constexpr int blockSize = 1 << 20;
 constexpr qint64 smallestBombLimit = 16 << 20;
 constexpr qint64 largestMember = qint64(1) << 30;
 constexpr qint64 largestReadMember = 16 << 20;
-// zlib's own default, as office programs write: libzip's, 9, costs several
-// times the time for a few per cent.
-constexpr zip_uint32_t deflateLevel = 6;
+// zlib's own default, as office programs write.
+constexpr int deflateLevel = 6;
 
 QString tr(const char *text)
 {
@@ -71,23 +71,103 @@ zip_int64_t readFile(QFileDevice &file, zip_error_t &error, void *data, zip_uint
     }
 }
 
-// A member's conversion, in a temporary file until the archive is written.
-struct ConvertedMember
+// A member's conversion, deflated as it comes and kept in a temporary file
+// until the archive is written, which copies it as it stands. (libzip would
+// deflate it itself, but only at its strongest level, several times slower
+// for a few per cent.)
+class ConvertedMember
 {
+public:
+    ConvertedMember(bool deflates, time_t mtime)
+        : isDeflated(deflates)
+        , modified(mtime)
+    {
+        zip_error_init(&error);
+    }
+    ~ConvertedMember()
+    {
+        if (isDeflated && stream.state != nullptr)
+            deflateEnd(&stream);
+        zip_error_fini(&error);
+    }
+
+    bool open()
+    {
+        return file.open()
+            && (!isDeflated
+                || deflateInit2(&stream, deflateLevel, Z_DEFLATED, -MAX_WBITS, 8,
+                                Z_DEFAULT_STRATEGY)
+                    == Z_OK);
+    }
+    bool append(const QByteArray &bytes)
+    {
+        crc = crc32(crc, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size()));
+        size += zip_uint64_t(bytes.size());
+        if (!isDeflated)
+            return file.write(bytes) == bytes.size();
+        return deflateInto(bytes, Z_NO_FLUSH);
+    }
+    bool finish() { return (!isDeflated || deflateInto(QByteArray(), Z_FINISH)) && file.flush(); }
+    QString errorString() const { return file.errorString(); }
+
+    static zip_int64_t handle(void *state, void *data, zip_uint64_t length,
+                              zip_source_cmd_t command);
+
+private:
+    bool deflateInto(const QByteArray &bytes, int flush)
+    {
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));
+        stream.avail_in = uInt(bytes.size());
+        int result = Z_OK;
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(buffer.data());
+            stream.avail_out = uInt(buffer.size());
+            result = deflate(&stream, flush);
+            const qint64 produced = buffer.size() - qint64(stream.avail_out);
+            if (result == Z_STREAM_ERROR || file.write(buffer.constData(), produced) != produced)
+                return false;
+        } while (stream.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+        return true;
+    }
+    zip_int64_t stat(void *data) const
+    {
+        auto *status = static_cast<zip_stat_t *>(data);
+        zip_stat_init(status);
+        status->size = size;
+        status->comp_size = zip_uint64_t(file.size());
+        status->comp_method = isDeflated ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
+        status->encryption_method = ZIP_EM_NONE;
+        status->crc = zip_uint32_t(crc);
+        status->mtime = modified;
+        status->valid |= ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD
+            | ZIP_STAT_ENCRYPTION_METHOD | ZIP_STAT_CRC | ZIP_STAT_MTIME;
+        return sizeof(*status);
+    }
+
     QTemporaryFile file;
-    time_t mtime = 0;
+    bool isDeflated;
+    time_t modified;
+    z_stream stream{};
+    QByteArray buffer = QByteArray(1 << 16, Qt::Uninitialized);
+    uLong crc = crc32(0, nullptr, 0);
+    zip_uint64_t size = 0;
     zip_error_t error;
 };
 
-zip_int64_t readConvertedMember(void *state, void *data, zip_uint64_t length,
-                                zip_source_cmd_t command)
+zip_int64_t ConvertedMember::handle(void *state, void *data, zip_uint64_t length,
+                                    zip_source_cmd_t command)
 {
     auto *member = static_cast<ConvertedMember *>(state);
-    if (command == ZIP_SOURCE_SUPPORTS)
+    switch (command) {
+    case ZIP_SOURCE_SUPPORTS:
         return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
                                               ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
                                               ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL, -1);
-    return readFile(member->file, member->error, data, length, command, member->mtime);
+    case ZIP_SOURCE_STAT:
+        return member->stat(data);
+    default:
+        return readFile(member->file, member->error, data, length, command, member->modified);
+    }
 }
 
 } // namespace
@@ -110,12 +190,7 @@ struct ContainerConverter::Files
     {
         zip_error_init(&error);
     }
-    ~Files()
-    {
-        zip_error_fini(&error);
-        for (const auto &member : convertedMembers)
-            zip_error_fini(&member->error);
-    }
+    ~Files() { zip_error_fini(&error); }
 
     zip_int64_t write(void *data, zip_uint64_t length, zip_source_cmd_t command);
     static zip_int64_t handle(void *state, void *data, zip_uint64_t length,
@@ -294,11 +369,10 @@ bool ContainerConverter::convertMember(qint64 index, const QString &name,
         return fail(tr("%1 is encrypted").arg(name));
     const qint64 limit
         = qMin(largestMember, qMax(smallestBombLimit, qint64(status.comp_size) * maximumRatio));
-    auto converted = std::make_unique<ConvertedMember>();
-    zip_error_init(&converted->error);
-    converted->mtime = status.mtime;
-    if (!converted->file.open())
-        return fail(converted->file.errorString());
+    auto converted
+        = std::make_unique<ConvertedMember>(status.comp_method != ZIP_CM_STORE, status.mtime);
+    if (!converted->open())
+        return fail(converted->errorString());
     zip_file_t *member = zip_fopen_index(archive, zip_uint64_t(index), 0);
     if (member == nullptr)
         return failFromArchive();
@@ -321,30 +395,35 @@ bool ContainerConverter::convertMember(qint64 index, const QString &name,
             break;
         }
         out.resize(0);
-        const bool isRead = got == 0 ? converter.finish(out) : converter.feed(block.constData(), int(got), out);
+        const bool isRead = got == 0 ? converter.finish(out)
+                                     : converter.feed(block.constData(), int(got), out);
         if (!isRead) {
             const DocumentError &error = converter.error();
-            isConverted = fail(tr("%1:%2:%3: %4").arg(name).arg(error.line).arg(error.column).arg(error.reason));
+            isConverted = fail(tr("%1:%2:%3: %4")
+                                   .arg(name)
+                                   .arg(error.line)
+                                   .arg(error.column)
+                                   .arg(error.reason));
             break;
         }
-        if (converted->file.write(out) != out.size()) {
-            isConverted = fail(converted->file.errorString());
+        if (!converted->append(out)) {
+            isConverted = fail(converted->errorString());
             break;
         }
         if (got == 0)
             break;
     }
     zip_fclose(member);
-    if (!isConverted || !converted->file.flush())
-        return isConverted ? fail(converted->file.errorString()) : false;
+    if (!isConverted)
+        return false;
+    if (!converted->finish())
+        return fail(converted->errorString());
 
-    zip_source_t *source = zip_source_function(archive, readConvertedMember, converted.get());
+    zip_source_t *source = zip_source_function(archive, &ConvertedMember::handle, converted.get());
     if (source == nullptr || zip_file_replace(archive, zip_uint64_t(index), source, 0) != 0) {
         zip_source_free(source);
         return failFromArchive();
     }
-    const zip_int32_t method = status.comp_method == ZIP_CM_STORE ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
-    zip_set_file_compression(archive, zip_uint64_t(index), method, deflateLevel);
     files->convertedMembers.push_back(std::move(converted));
     return true;
 }

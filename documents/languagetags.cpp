@@ -19,12 +19,28 @@ bool isRegionSuffix(const QByteArray &rest)
     return rest.isEmpty() || rest.startsWith('-');
 }
 
+bool isWhiteSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
 } // namespace
 
+// Called for every language attribute of a long document: no copy.
 bool isSerbianTag(const QByteArray &tag)
 {
-    const QByteArray lower = tag.trimmed().toLower();
-    return lower == "sr" || lower.startsWith("sr-") || lower.startsWith("sr_");
+    const char *at = tag.constData();
+    const char *const end = at + tag.size();
+    while (at != end && isWhiteSpace(*at))
+        ++at;
+    if (end - at < 2 || (at[0] | 0x20) != 's' || (at[1] | 0x20) != 'r')
+        return false;
+    at += 2;
+    if (at != end && (*at == '-' || *at == '_'))
+        return true;
+    while (at != end && isWhiteSpace(*at))
+        ++at;
+    return at == end;
 }
 
 bool isLanguageAttribute(const char *name)

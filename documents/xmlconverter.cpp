@@ -7,7 +7,8 @@
 #include "lettermap.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace Documents {
 
@@ -15,38 +16,54 @@ namespace {
 
 using Text = XmlVocabulary::Text;
 
-// The start tag with the values of the attributes named changed, all else
-// as written.
-QByteArray rewriteAttributes(const QByteArray &tag, const XmlVocabulary::AttributeValues &values)
+bool isWhiteSpace(char c)
 {
-    static const QRegularExpression attribute(
-        QStringLiteral("\\s([^\\s=/>]+)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')"));
-    const QString text = QString::fromUtf8(tag);
-    QByteArray result;
-    int copied = 0;
-    for (QRegularExpressionMatchIterator it = attribute.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        const QByteArray name = match.captured(1).toUtf8();
-        for (const auto &[attributeName, value] : values) {
-            if (attributeName != name)
-                continue;
-            const int quoted = match.capturedStart(2) >= 0 ? 2 : 3;
-            result += text.mid(copied, match.capturedStart(quoted) - copied).toUtf8();
-            result += value;
-            copied = match.capturedEnd(quoted);
-        }
-    }
-    result += text.mid(copied).toUtf8();
-    return result;
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-bool isWhiteSpace(const char *data, int size)
+// The start tag, as Expat found it well-formed, with the values of the
+// attributes named changed and all else as written.
+void rewriteAttributes(const char *tag, int size, const XmlVocabulary::AttributeValues &values,
+                       QByteArray &out)
 {
-    for (int i = 0; i < size; ++i) {
-        if (data[i] != ' ' && data[i] != '\t' && data[i] != '\n' && data[i] != '\r')
-            return false;
+    const char *const end = tag + size;
+    const char *at = tag + 1;
+    while (at != end && !isWhiteSpace(*at) && *at != '>' && *at != '/')
+        ++at;
+    const char *copied = tag;
+    for (;;) {
+        while (at != end && isWhiteSpace(*at))
+            ++at;
+        const char *const name = at;
+        while (at != end && !isWhiteSpace(*at) && *at != '=' && *at != '>' && *at != '/')
+            ++at;
+        if (at == name)
+            break;
+        const QByteArray attribute = QByteArray::fromRawData(name, int(at - name));
+        while (at != end && *at != '"' && *at != '\'')
+            ++at;
+        if (at == end)
+            break;
+        const char quote = *at++;
+        const char *const value = at;
+        while (at != end && *at != quote)
+            ++at;
+        for (const auto &[attributeName, newValue] : values) {
+            if (attributeName == attribute) {
+                out.append(copied, int(value - copied));
+                out += newValue;
+                copied = at;
+            }
+        }
+        if (at != end)
+            ++at;
     }
-    return true;
+    out.append(copied, int(end - copied));
+}
+
+bool isAllWhiteSpace(const char *data, int size)
+{
+    return std::all_of(data, data + size, isWhiteSpace);
 }
 
 bool formsPair(char16_t first, char16_t second)
@@ -174,8 +191,9 @@ void XmlConverter::startElement(const XML_Char *name, const XML_Char **attribute
     const XmlVocabulary::Element *element = vocabulary.find(name);
     if (!vocabulary.joinsRuns() || (element != nullptr && element->separates))
         finishText();
-    OpenElement open = openElements.isEmpty() ? OpenElement{ vocabulary.rootText(), false }
-                                              : openElements.last();
+    OpenElement open = openElements.isEmpty()
+        ? OpenElement{ element, vocabulary.rootText(), false }
+        : OpenElement{ element, openElements.last().text, openElements.last().isForeign };
     if (element != nullptr && element->text != Text::Inherit)
         open.text = element->text;
     open.isForeign = open.isForeign || vocabulary.namesOtherLanguage(name, attributes);
@@ -199,8 +217,9 @@ void XmlConverter::switchLanguages(const XML_Char *name, const XML_Char **attrib
     const int length = XML_GetCurrentByteCount(parser);
     if (start < written || length <= 0)
         return;
-    addEdit(start, start + length,
-            rewriteAttributes(QByteArray(sourceAt(start), length), values));
+    rewrittenTag.resize(0);
+    rewriteAttributes(sourceAt(start), length, values, rewrittenTag);
+    addEdit(start, start + length, rewrittenTag.constData(), rewrittenTag.size());
 }
 
 void XMLCALL XmlConverter::onEndElement(void *self, const XML_Char *name)
@@ -208,16 +227,16 @@ void XMLCALL XmlConverter::onEndElement(void *self, const XML_Char *name)
     static_cast<XmlConverter *>(self)->endElement(name);
 }
 
-void XmlConverter::endElement(const XML_Char *name)
+void XmlConverter::endElement(const XML_Char *)
 {
-    const XmlVocabulary::Element *element = vocabulary.find(name);
+    const XmlVocabulary::Element *element = openElements.last().element;
     if (!vocabulary.joinsRuns() || (element != nullptr && element->separates))
         finishText();
     if (openElements.last().text == Text::LanguageTag && languageTagStart >= 0) {
         const QByteArray tag(sourceAt(languageTagStart), int(languageTagEnd - languageTagStart));
         const QByteArray switched = switchedLanguageTag(tag, direction);
         if (switched != tag)
-            addEdit(languageTagStart, languageTagEnd, switched);
+            addEdit(languageTagStart, languageTagEnd, switched.constData(), switched.size());
     }
     openElements.removeLast();
 }
@@ -251,7 +270,7 @@ void XmlConverter::takeText(const XML_Char *, int)
     case Text::Inherit:
         // Text that stays ends a run, unless it is only the white space
         // between elements.
-        if (vocabulary.joinsRuns() && !isWhiteSpace(sourceAt(start), length))
+        if (vocabulary.joinsRuns() && !isAllWhiteSpace(sourceAt(start), length))
             finishText();
         break;
     }
@@ -278,7 +297,7 @@ void XmlConverter::joinText(qint64 start, int length)
     } else {
         if (!run.isEmpty())
             runCuts.push_back(run.size());
-        edits.push_back({ start, start + length, {}, true });
+        edits.push_back({ start, start + length, 0, 0, true });
     }
     run.append(sourceAt(start), length);
 }
@@ -295,7 +314,7 @@ void XmlConverter::convertRun()
 {
     if (direction == Direction::LatinToCyrillic)
         movePastPairs(run, runCuts);
-    convertedRun.clear();
+    convertedRun.resize(0);
     text.convertPieces(run, runCuts, convertedRun, convertedCuts);
     std::size_t piece = 0;
     int from = 0;
@@ -303,18 +322,20 @@ void XmlConverter::convertRun()
         if (!edit.isRunPiece)
             continue;
         const int to = piece < convertedCuts.size() ? convertedCuts[piece] : convertedRun.size();
-        edit.replacement = convertedRun.mid(from, to - from);
+        edit.replacementStart = from;
+        edit.replacementSize = to - from;
         from = to;
         ++piece;
     }
-    run.clear();
+    run.resize(0);
     runCuts.clear();
 }
 
 // An edit waits while a run is open, so that the source is written in order.
-void XmlConverter::addEdit(qint64 start, qint64 end, const QByteArray &replacement)
+void XmlConverter::addEdit(qint64 start, qint64 end, const char *replacement, int size)
 {
-    edits.push_back({ start, end, replacement, false });
+    edits.push_back({ start, end, replacements.size(), size, false });
+    replacements.append(replacement, size);
     if (run.isEmpty())
         writeEdits();
 }
@@ -323,10 +344,12 @@ void XmlConverter::writeEdits()
 {
     for (const Edit &edit : edits) {
         copySourceUpTo(edit.start);
-        *output += edit.replacement;
+        const QByteArray &from = edit.isRunPiece ? convertedRun : replacements;
+        output->append(from.constData() + edit.replacementStart, edit.replacementSize);
         written = edit.end;
     }
     edits.clear();
+    replacements.resize(0);
 }
 
 void XMLCALL XmlConverter::onCdataEdge(void *self)

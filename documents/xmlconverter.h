@@ -35,12 +35,14 @@ public:
 
 private:
     // A stretch of the source to be written differently: a start tag with
-    // its language switched, or a piece of a run of text.
+    // its language switched, or a piece of a run of text. What replaces it
+    // lies in `replacements`, or for a piece in the converted run.
     struct Edit
     {
         qint64 start;
         qint64 end;
-        QByteArray replacement;
+        int replacementStart;
+        int replacementSize;
         bool isRunPiece;
     };
 
@@ -62,7 +64,7 @@ private:
     void joinText(qint64 start, int length);
     void finishText();
     void convertRun();
-    void addEdit(qint64 start, qint64 end, const QByteArray &replacement);
+    void addEdit(qint64 start, qint64 end, const char *replacement, int size);
     void writeEdits();
     void copySourceUpTo(qint64 position);
     const char *sourceAt(qint64 position) const;
@@ -78,6 +80,7 @@ private:
     QByteArray *output = nullptr;
     struct OpenElement
     {
+        const XmlVocabulary::Element *element; // nullptr for one that only inherits
         XmlVocabulary::Text text; // never Inherit
         // In an element whose language is not Serbian: its text and its
         // language tags stay.
@@ -87,10 +90,12 @@ private:
     // The edits not yet written, in the source's order, and the text of
     // the run that the pieces among them make.
     std::vector<Edit> edits;
+    QByteArray replacements;
     QByteArray run;
     std::vector<int> runCuts;
     QByteArray convertedRun;
     std::vector<int> convertedCuts;
+    QByteArray rewrittenTag;
     // Where the text of the language tag element now open lies.
     qint64 languageTagStart = -1;
     qint64 languageTagEnd = -1;

@@ -70,7 +70,9 @@ bool XmlVocabulary::holdsTag(const char *element, const char *attribute) const
 bool XmlVocabulary::namesOtherLanguage(const char *element, const char **attributes) const
 {
     for (int i = 0; attributes[i] != nullptr; i += 2) {
-        if (holdsTag(element, attributes[i]) && !isSerbianTag(QByteArray(attributes[i + 1])))
+        if (holdsTag(element, attributes[i])
+            && !isSerbianTag(QByteArray::fromRawData(attributes[i + 1],
+                                                     int(std::strlen(attributes[i + 1])))))
             return true;
     }
     return false;

@@ -33,11 +33,12 @@ upstream_version() { # PACKAGE: its upstream version, without Debian's suffixes
 gumbo_version=$(upstream_version libgumbo-dev)
 expat_version=$(upstream_version libexpat1-dev)
 zip_version=$(upstream_version libzip-dev)
+zlib_version=$(upstream_version libz-mingw-w64-dev)
 zlib=/usr/x86_64-w64-mingw32/lib/libz.a
 [ -f "$zlib" ] || die "$zlib is missing (install libz-mingw-w64-dev)"
 
 cache_root=${SLOVOPLET_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/slovoplet}
-prefix=$cache_root/parsers-gumbo-$gumbo_version-expat-$expat_version-zip-$zip_version-mingw-w64
+prefix=$cache_root/parsers-gumbo-$gumbo_version-expat-$expat_version-zip-$zip_version-zlib-$zlib_version-mingw-w64
 stamp=$prefix/.slovoplet-complete
 if [ -f "$stamp" ]; then
     say "using the cached parsers in $prefix"
@@ -115,6 +116,15 @@ cmake --install "$work/libzip-build" >>"$log" 2>&1 || die "installing libzip fai
 # zlib goes beside libzip, where the linker finds it before the import
 # library of zlib's DLL: the program ships no zlib1.dll.
 cp "$zlib" "$prefix/lib/libz.a"
+cp /usr/x86_64-w64-mingw32/include/zlib.h /usr/x86_64-w64-mingw32/include/zconf.h "$prefix/include/"
+cat >"$prefix/lib/pkgconfig/zlib.pc" <<PC
+prefix=$prefix
+Name: zlib
+Description: Debian's zlib for MinGW-w64, static
+Version: $zlib_version
+Libs: -L\${prefix}/lib -lz
+Cflags: -I\${prefix}/include
+PC
 cat >"$prefix/lib/pkgconfig/libzip.pc" <<PC
 prefix=$prefix
 Name: libzip
@@ -134,7 +144,7 @@ cp "$expat/expat/COPYING" "$prefix/licenses/expat-COPYING.txt"
 cp "$libzip/debian/copyright" "$prefix/licenses/libzip-copyright.txt"
 cp "$libzip/LICENSE" "$prefix/licenses/libzip-LICENSE.txt"
 cp /usr/share/doc/libz-mingw-w64-dev/copyright "$prefix/licenses/zlib-copyright.txt"
-echo "Gumbo $gumbo_version, Expat $expat_version, libzip $zip_version, zlib $(upstream_version libz-mingw-w64-dev)" >"$prefix/VERSIONS"
+echo "Gumbo $gumbo_version, Expat $expat_version, libzip $zip_version, zlib $zlib_version" >"$prefix/VERSIONS"
 date -u +%FT%TZ >"$stamp"
 say "Gumbo $gumbo_version, Expat $expat_version and libzip $zip_version for Windows are ready"
 echo "$prefix"

@@ -8,7 +8,7 @@
 # and testing everything (test) need, and only those still missing.
 set -euo pipefail
 
-run_packages=(cmake make g++ pkg-config qtbase5-dev libgumbo-dev libexpat1-dev libzip-dev fonts-dejavu-core)
+run_packages=(cmake make g++ pkg-config qtbase5-dev libgumbo-dev libexpat1-dev libzip-dev zlib1g-dev fonts-dejavu-core)
 # The Windows build: Qt from Debian's source, MinGW-w64 and the installer maker
 windows_packages=(
     "${run_packages[@]}" dpkg-dev xz-utils ca-certificates
