@@ -311,8 +311,12 @@ bool copyToStandardOutput(QFile &file)
     QByteArray block(blockSize, Qt::Uninitialized);
     for (;;) {
         const qint64 got = file.read(block.data(), block.size());
-        if (got <= 0)
-            return got == 0 || (report(file.fileName(), file.errorString()), false);
+        if (got == 0)
+            return true;
+        if (got < 0) {
+            report(file.fileName(), file.errorString());
+            return false;
+        }
         if (output.write(block.constData(), got) != got) {
             if (!isClosedPipe(output))
                 report(QCoreApplication::translate("main", "write error"), output.errorString());

@@ -110,12 +110,14 @@ int main(int argc, char *argv[])
     if (!job.inPlace && hasContainer(job)) {
         if (job.inputs.size() > 1)
             return usageError(QCoreApplication::translate(
-                "main", "a docx, odt or epub file needs an output of its own: give one FILE, "
-                        "or --in-place"));
+                "main",
+                "a docx, odt or epub file needs an output of its own: give one FILE, "
+                "or --in-place"));
         if (job.output.isEmpty() && isatty(STDOUT_FILENO))
             return usageError(QCoreApplication::translate(
-                "main", "a docx, odt or epub file is not written to a terminal: redirect "
-                        "standard output, or give --output or --in-place"));
+                "main",
+                "a docx, odt or epub file is not written to a terminal: redirect "
+                "standard output, or give --output or --in-place"));
     }
 
     return convertFiles(job);

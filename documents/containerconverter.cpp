@@ -206,8 +206,8 @@ zip_int64_t ContainerConverter::Files::handle(void *state, void *data, zip_uint6
         return zip_source_make_command_bitmap(
             ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR,
             ZIP_SOURCE_FREE, ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL, ZIP_SOURCE_BEGIN_WRITE,
-            ZIP_SOURCE_WRITE, ZIP_SOURCE_SEEK_WRITE, ZIP_SOURCE_TELL_WRITE,
-            ZIP_SOURCE_COMMIT_WRITE, ZIP_SOURCE_ROLLBACK_WRITE, ZIP_SOURCE_REMOVE, -1);
+            ZIP_SOURCE_WRITE, ZIP_SOURCE_SEEK_WRITE, ZIP_SOURCE_TELL_WRITE, ZIP_SOURCE_COMMIT_WRITE,
+            ZIP_SOURCE_ROLLBACK_WRITE, ZIP_SOURCE_REMOVE, -1);
     case ZIP_SOURCE_BEGIN_WRITE:
     case ZIP_SOURCE_WRITE:
     case ZIP_SOURCE_SEEK_WRITE:
@@ -272,8 +272,8 @@ ContainerConverter::~ContainerConverter()
 bool ContainerConverter::convert(const QString &inputPath, const QString &outputPath)
 {
     lastError.clear();
-    const bool converted = openArchive(inputPath, outputPath) && inspect() && convertMembers()
-        && writeArchive();
+    const bool converted
+        = openArchive(inputPath, outputPath) && inspect() && convertMembers() && writeArchive();
     if (archive != nullptr) {
         zip_discard(archive);
         archive = nullptr;
@@ -383,7 +383,8 @@ bool ContainerConverter::convertMember(qint64 index, const QString &name,
     for (;;) {
         const zip_int64_t got = zip_fread(member, block.data(), zip_uint64_t(block.size()));
         if (got < 0) {
-            isConverted = fail(tr("%1: %2").arg(name, QString::fromUtf8(zip_file_strerror(member))));
+            isConverted
+                = fail(tr("%1: %2").arg(name, QString::fromUtf8(zip_file_strerror(member))));
             break;
         }
         inflated += got;
@@ -395,15 +396,12 @@ bool ContainerConverter::convertMember(qint64 index, const QString &name,
             break;
         }
         out.resize(0);
-        const bool isRead = got == 0 ? converter.finish(out)
-                                     : converter.feed(block.constData(), int(got), out);
+        const bool isRead
+            = got == 0 ? converter.finish(out) : converter.feed(block.constData(), int(got), out);
         if (!isRead) {
             const DocumentError &error = converter.error();
-            isConverted = fail(tr("%1:%2:%3: %4")
-                                   .arg(name)
-                                   .arg(error.line)
-                                   .arg(error.column)
-                                   .arg(error.reason));
+            isConverted = fail(
+                tr("%1:%2:%3: %4").arg(name).arg(error.line).arg(error.column).arg(error.reason));
             break;
         }
         if (!converted->append(out)) {

@@ -77,8 +77,8 @@ DocxConverter::DocxConverter(Direction direction)
 bool DocxConverter::inspect()
 {
     if (!hasMember(QStringLiteral("word/document.xml")))
-        return fail(QCoreApplication::translate("Documents",
-                                                "not a Word document: word/document.xml is missing"));
+        return fail(QCoreApplication::translate(
+            "Documents", "not a Word document: word/document.xml is missing"));
     return true;
 }
 

@@ -41,9 +41,8 @@ const XmlVocabulary &contentDocument()
 
 const XmlVocabulary &tableOfContents()
 {
-    static const XmlVocabulary vocabulary(Text::Convert, false,
-                                          { { "docAuthor", Text::Keep, true } },
-                                          { { nullptr, "xml:lang" } });
+    static const XmlVocabulary vocabulary(
+        Text::Convert, false, { { "docAuthor", Text::Keep, true } }, { { nullptr, "xml:lang" } });
     return vocabulary;
 }
 
@@ -71,17 +70,17 @@ QVector<Attributes> elementsNamed(const QByteArray &xml, const char *localName)
     } search{ localName, {} };
     XML_Parser parser = XML_ParserCreate("UTF-8");
     XML_SetUserData(parser, &search);
-    XML_SetStartElementHandler(parser, [](void *data, const XML_Char *name,
-                                          const XML_Char **attributes) {
-        auto *state = static_cast<Search *>(data);
-        const char *colon = std::strrchr(name, ':');
-        if (std::strcmp(colon != nullptr ? colon + 1 : name, state->localName) != 0)
-            return;
-        Attributes element;
-        for (int i = 0; attributes[i] != nullptr; i += 2)
-            element.insert(QByteArray(attributes[i]), QByteArray(attributes[i + 1]));
-        state->found.append(element);
-    });
+    XML_SetStartElementHandler(
+        parser, [](void *data, const XML_Char *name, const XML_Char **attributes) {
+            auto *state = static_cast<Search *>(data);
+            const char *colon = std::strrchr(name, ':');
+            if (std::strcmp(colon != nullptr ? colon + 1 : name, state->localName) != 0)
+                return;
+            Attributes element;
+            for (int i = 0; attributes[i] != nullptr; i += 2)
+                element.insert(QByteArray(attributes[i]), QByteArray(attributes[i + 1]));
+            state->found.append(element);
+        });
     const bool isWellFormed = XML_Parse(parser, xml.constData(), xml.size(), 1) == XML_STATUS_OK;
     XML_ParserFree(parser);
     return isWellFormed ? search.found : QVector<Attributes>();

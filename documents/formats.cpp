@@ -35,10 +35,10 @@ constexpr Spelling names[] = {
 };
 
 constexpr Spelling extensions[] = {
-    { "po", Format::Po },    { "pot", Format::Po },    { "html", Format::Html },
-    { "htm", Format::Html }, { "xhtml", Format::Xml }, { "xml", Format::Xml },
-    { "svg", Format::Xml },  { "srt", Format::Srt },   { "vtt", Format::Vtt },
-    { "docx", Format::Docx }, { "odt", Format::Odt },  { "epub", Format::Epub },
+    { "po", Format::Po },     { "pot", Format::Po },    { "html", Format::Html },
+    { "htm", Format::Html },  { "xhtml", Format::Xml }, { "xml", Format::Xml },
+    { "svg", Format::Xml },   { "srt", Format::Srt },   { "vtt", Format::Vtt },
+    { "docx", Format::Docx }, { "odt", Format::Odt },   { "epub", Format::Epub },
 };
 
 template<std::size_t count>

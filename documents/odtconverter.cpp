@@ -19,38 +19,37 @@ using Text = XmlVocabulary::Text;
 // date, stay.
 const XmlVocabulary &documentText()
 {
-    static const XmlVocabulary vocabulary(
-        Text::Keep, true,
-        {
-            { "text:p", Text::Convert, true },
-            { "text:h", Text::Convert, true },
-            { "text:tab", Text::Inherit, true },
-            { "text:s", Text::Inherit, true },
-            { "text:line-break", Text::Inherit, true },
-            { "text:soft-page-break", Text::Inherit, true },
-            { "text:note", Text::Inherit, true },
-            { "text:note-citation", Text::Keep, true },
-            { "text:note-body", Text::Inherit, true },
-            { "office:annotation", Text::Keep, true },
-            { "office:annotation-end", Text::Inherit, true },
-            { "text:author-name", Text::Keep, true },
-            { "text:author-initials", Text::Keep, true },
-            { "text:initial-creator", Text::Keep, true },
-            { "text:creator", Text::Keep, true },
-            { "text:sender-firstname", Text::Keep, true },
-            { "text:sender-lastname", Text::Keep, true },
-            { "text:sender-initials", Text::Keep, true },
-            { "text:file-name", Text::Keep, true },
-            { "text:template-name", Text::Keep, true },
-            { "svg:title", Text::Convert, true },
-            { "svg:desc", Text::Convert, true },
-        },
-        {},
-        {
-            { "fo:language", "fo:script" },
-            { "style:language-asian", "style:script-asian" },
-            { "style:language-complex", "style:script-complex" },
-        });
+    static const XmlVocabulary vocabulary(Text::Keep, true,
+                                          {
+                                              { "text:p", Text::Convert, true },
+                                              { "text:h", Text::Convert, true },
+                                              { "text:tab", Text::Inherit, true },
+                                              { "text:s", Text::Inherit, true },
+                                              { "text:line-break", Text::Inherit, true },
+                                              { "text:soft-page-break", Text::Inherit, true },
+                                              { "text:note", Text::Inherit, true },
+                                              { "text:note-citation", Text::Keep, true },
+                                              { "text:note-body", Text::Inherit, true },
+                                              { "office:annotation", Text::Keep, true },
+                                              { "office:annotation-end", Text::Inherit, true },
+                                              { "text:author-name", Text::Keep, true },
+                                              { "text:author-initials", Text::Keep, true },
+                                              { "text:initial-creator", Text::Keep, true },
+                                              { "text:creator", Text::Keep, true },
+                                              { "text:sender-firstname", Text::Keep, true },
+                                              { "text:sender-lastname", Text::Keep, true },
+                                              { "text:sender-initials", Text::Keep, true },
+                                              { "text:file-name", Text::Keep, true },
+                                              { "text:template-name", Text::Keep, true },
+                                              { "svg:title", Text::Convert, true },
+                                              { "svg:desc", Text::Convert, true },
+                                          },
+                                          {},
+                                          {
+                                              { "fo:language", "fo:script" },
+                                              { "style:language-asian", "style:script-asian" },
+                                              { "style:language-complex", "style:script-complex" },
+                                          });
     return vocabulary;
 }
 
@@ -79,8 +78,8 @@ OdtConverter::OdtConverter(Direction direction)
 bool OdtConverter::inspect()
 {
     if (!hasMember(QStringLiteral("content.xml")))
-        return fail(QCoreApplication::translate("Documents",
-                                                "not an OpenDocument text: content.xml is missing"));
+        return fail(QCoreApplication::translate(
+            "Documents", "not an OpenDocument text: content.xml is missing"));
     if (!hasMember(QStringLiteral("META-INF/manifest.xml")))
         return true;
     const std::optional<QByteArray> manifest = readMember(QStringLiteral("META-INF/manifest.xml"));

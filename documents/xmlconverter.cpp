@@ -86,7 +86,7 @@ QString letterBefore(const QByteArray &text, int position)
 
 int letterLength(const QByteArray &text, int position)
 {
-    const uchar lead = uchar(text[position]);
+    const auto lead = uchar(text[position]);
     const int length = lead < 0xc0 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
     return qMin(length, text.size() - position);
 }
@@ -101,7 +101,8 @@ void movePastPairs(const QByteArray &text, std::vector<int> &cuts)
         const int length = letterLength(text, cut);
         const QString before = letterBefore(text, cut);
         const QString after = QString::fromUtf8(text.constData() + cut, length);
-        if (before.size() == 1 && after.size() == 1 && formsPair(before[0].unicode(), after[0].unicode()))
+        if (before.size() == 1 && after.size() == 1
+            && formsPair(before[0].unicode(), after[0].unicode()))
             cut += length;
     }
 }

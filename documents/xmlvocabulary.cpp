@@ -71,8 +71,8 @@ bool XmlVocabulary::namesOtherLanguage(const char *element, const char **attribu
 {
     for (int i = 0; attributes[i] != nullptr; i += 2) {
         if (holdsTag(element, attributes[i])
-            && !isSerbianTag(QByteArray::fromRawData(attributes[i + 1],
-                                                     int(std::strlen(attributes[i + 1])))))
+            && !isSerbianTag(
+                QByteArray::fromRawData(attributes[i + 1], int(std::strlen(attributes[i + 1])))))
             return true;
     }
     return false;

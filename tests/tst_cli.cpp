@@ -220,7 +220,8 @@ void TestCli::runs_data()
                                   << QByteArray("<p title=\"да\">љ</p>") << QByteArray() << 0;
     QTest::newRow("unknown format")
         << QStringList{ QStringLiteral("-f"), QStringLiteral("doc") } << QByteArray()
-        << QByteArray() << usage("unknown format 'doc' (text, po, html, xml, srt, vtt, docx, odt, epub)") << 2;
+        << QByteArray()
+        << usage("unknown format 'doc' (text, po, html, xml, srt, vtt, docx, odt, epub)") << 2;
     QTest::newRow("text keeping what stays Latin")
         << QStringList{ QStringLiteral("-k") } << QByteArray("Windows i %s\n")
         << QByteArray("Windows и %s\n") << QByteArray() << 0;

@@ -51,7 +51,8 @@ QVector<Member> readMembers(const QString &path)
         Member member;
         member.name = QString::fromUtf8(status.name);
         member.method = status.comp_method;
-        member.compressed = readEntry(archive, zip_uint64_t(i), ZIP_FL_COMPRESSED, status.comp_size);
+        member.compressed
+            = readEntry(archive, zip_uint64_t(i), ZIP_FL_COMPRESSED, status.comp_size);
         member.content = readEntry(archive, zip_uint64_t(i), 0, status.size);
         members.append(member);
     }
@@ -120,9 +121,9 @@ private:
 // Converts into the test's folder and gives the output's path, or nothing.
 QString ContainersTest::convert(const QString &input, Direction direction)
 {
-    const QString converted = output.filePath(QFileInfo(input).baseName() + QLatin1Char('-')
-                                              + QString::number(int(direction)) + QLatin1Char('.')
-                                              + QFileInfo(input).suffix());
+    QString converted = output.filePath(QFileInfo(input).baseName() + QLatin1Char('-')
+                                        + QString::number(int(direction)) + QLatin1Char('.')
+                                        + QFileInfo(input).suffix());
     const auto converter = Documents::createContainerConverter(formatOf(input), direction);
     if (!converter->convert(input, converted)) {
         qWarning() << converter->errorString();
@@ -144,7 +145,8 @@ void ContainersTest::convertsReadableText_data()
         << QStringLiteral("<w:t>Поздрав, љ</w:t></w:r><w:r><w:rPr><w:i/></w:rPr>"
                           "<w:t xml:space=\"preserve\">уди! </w:t>");
     QTest::newRow("docx no pair across a tab")
-        << docx << body << QStringLiteral("<w:t>Сол</w:t></w:r><w:r><w:tab/></w:r><w:r><w:t>јаје</w:t>");
+        << docx << body
+        << QStringLiteral("<w:t>Сол</w:t></w:r><w:r><w:tab/></w:r><w:r><w:t>јаје</w:t>");
     QTest::newRow("docx field code stays, its result converts")
         << docx << body
         << QStringLiteral("<w:instrText xml:space=\"preserve\"> HYPERLINK "
@@ -152,21 +154,22 @@ void ContainersTest::convertsReadableText_data()
                           "w:fldCharType=\"separate\"/></w:r><w:r><w:t>везу</w:t>");
     QTest::newRow("docx hyperlink text") << docx << body << QStringLiteral("<w:t>О нама</w:t>");
     QTest::newRow("docx word with w stays")
-        << docx << body << QStringLiteral("<w:lang w:val=\"sr-Cyrl-RS\"/></w:rPr><w:t>Windows ради.</w:t>");
+        << docx << body
+        << QStringLiteral("<w:lang w:val=\"sr-Cyrl-RS\"/></w:rPr><w:t>Windows ради.</w:t>");
     QTest::newRow("docx bookmark name stays")
         << docx << body << QStringLiteral("w:name=\"pocetak_rada\"");
-    QTest::newRow("docx table cells")
-        << docx << body << QStringLiteral("<w:t>Ћелија један</w:t>");
+    QTest::newRow("docx table cells") << docx << body << QStringLiteral("<w:t>Ћелија један</w:t>");
     QTest::newRow("docx header") << docx << QStringLiteral("word/header1.xml")
                                  << QStringLiteral("<w:t>Заглавље стране</w:t>");
-    QTest::newRow("docx footnote") << docx << QStringLiteral("word/footnotes.xml")
-                                   << QStringLiteral(" Фуснота о њима.</w:t>");
+    QTest::newRow("docx footnote")
+        << docx << QStringLiteral("word/footnotes.xml") << QStringLiteral(" Фуснота о њима.</w:t>");
     QTest::newRow("docx comment text converts, its author stays")
         << docx << QStringLiteral("word/comments.xml")
         << QStringLiteral("w:author=\"Petar Petrović\" w:initials=\"PP\"><w:p><w:r><w:t>Провери "
                           "ово</w:t>");
     QTest::newRow("docx language of the styles")
-        << docx << QStringLiteral("word/styles.xml") << QStringLiteral("<w:lang w:val=\"sr-Cyrl-RS\"/>");
+        << docx << QStringLiteral("word/styles.xml")
+        << QStringLiteral("<w:lang w:val=\"sr-Cyrl-RS\"/>");
     QTest::newRow("docx title converts, author stays")
         << docx << QStringLiteral("docProps/core.xml")
         << QStringLiteral("<dc:title>Наслов рада</dc:title><dc:subject/><dc:creator>Jovan "
@@ -174,8 +177,7 @@ void ContainersTest::convertsReadableText_data()
 
     const QString odt = QStringLiteral("rules.odt");
     const QString content = QStringLiteral("content.xml");
-    QTest::newRow("odt heading") << odt << content
-                                 << QStringLiteral(">Увод у њиву</text:h>");
+    QTest::newRow("odt heading") << odt << content << QStringLiteral(">Увод у њиву</text:h>");
     QTest::newRow("odt pair cut by a span")
         << odt << content
         << QStringLiteral(">Поздрав, љ<text:span text:style-name=\"Jako\">уди</text:span> и ");
@@ -184,8 +186,9 @@ void ContainersTest::convertsReadableText_data()
         << QStringLiteral("<text:a xlink:href=\"http://primer.rs/obrazac\" "
                           "xlink:type=\"simple\">образац</text:a>");
     QTest::newRow("odt note") << odt << content
-                              << QStringLiteral("<text:note-citation>1</text:note-citation><text:note-body>"
-                                                "<text:p>Напомена о џепу</text:p>");
+                              << QStringLiteral(
+                                     "<text:note-citation>1</text:note-citation><text:note-body>"
+                                     "<text:p>Напомена о џепу</text:p>");
     QTest::newRow("odt no pair across a tab")
         << odt << content << QStringLiteral("<text:p>Сол<text:tab/>јаје</text:p>");
     QTest::newRow("odt script of a Serbian style")
@@ -279,9 +282,9 @@ void ContainersTest::convertsBackToLatin_data()
     QTest::addColumn<QString>("member");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("docx")
-        << QStringLiteral("rules.docx") << QStringLiteral("word/document.xml")
-        << QStringLiteral("<w:lang w:val=\"sr-Latn-RS\"/></w:rPr><w:t>Windows radi.</w:t>");
+    QTest::newRow("docx") << QStringLiteral("rules.docx") << QStringLiteral("word/document.xml")
+                          << QStringLiteral(
+                                 "<w:lang w:val=\"sr-Latn-RS\"/></w:rPr><w:t>Windows radi.</w:t>");
     QTest::newRow("odt") << QStringLiteral("rules.odt") << QStringLiteral("styles.xml")
                          << QStringLiteral("fo:script=\"Latn\"");
     QTest::newRow("epub") << QStringLiteral("rules.epub") << QStringLiteral("OEBPS/content.opf")
@@ -310,10 +313,12 @@ void ContainersTest::replacesInPlaceKeepingPermissions()
 
     Documents::OdtConverter converter(Direction::LatinToCyrillic);
     QVERIFY2(converter.convert(path, path), qPrintable(converter.errorString()));
-    QVERIFY(memberText(path, QStringLiteral("content.xml")).contains(QStringLiteral("Увод у њиву")));
+    QVERIFY(
+        memberText(path, QStringLiteral("content.xml")).contains(QStringLiteral("Увод у њиву")));
     // The owner's, the group's and the others' bits, not those of this user.
     QCOMPARE(QFile::permissions(path) & QFile::Permissions(0x7077), permissions);
-    QCOMPARE(QDir(output.path()).entryList(QDir::Files).filter(QStringLiteral("in-place")).size(), 1);
+    QCOMPARE(QDir(output.path()).entryList(QDir::Files).filter(QStringLiteral("in-place")).size(),
+             1);
 }
 
 void ContainersTest::refusesBrokenInput_data()
@@ -321,14 +326,22 @@ void ContainersTest::refusesBrokenInput_data()
     QTest::addColumn<QString>("document");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("not a zip") << "not-a-zip.docx" << "not a zip archive";
-    QTest::newRow("truncated") << "truncated.docx" << "truncated";
-    QTest::newRow("damaged member") << "damaged.docx" << "word/document.xml: ";
-    QTest::newRow("docx without its body") << "no-document.docx" << "word/document.xml is missing";
-    QTest::newRow("zip bomb") << "bomb.docx" << "100 times its compressed size";
-    QTest::newRow("encrypted odt") << "encrypted.odt" << "the document is encrypted";
-    QTest::newRow("password-protected zip") << "locked.docx" << "word/document.xml is encrypted";
-    QTest::newRow("missing file") << "no-such-file.docx" << "No such file";
+    QTest::newRow("not a zip") << "not-a-zip.docx"
+                               << "not a zip archive";
+    QTest::newRow("truncated") << "truncated.docx"
+                               << "truncated";
+    QTest::newRow("damaged member") << "damaged.docx"
+                                    << "word/document.xml: ";
+    QTest::newRow("docx without its body") << "no-document.docx"
+                                           << "word/document.xml is missing";
+    QTest::newRow("zip bomb") << "bomb.docx"
+                              << "100 times its compressed size";
+    QTest::newRow("encrypted odt") << "encrypted.odt"
+                                   << "the document is encrypted";
+    QTest::newRow("password-protected zip") << "locked.docx"
+                                            << "word/document.xml is encrypted";
+    QTest::newRow("missing file") << "no-such-file.docx"
+                                  << "No such file";
 }
 
 void ContainersTest::refusesBrokenInput()
@@ -337,8 +350,8 @@ void ContainersTest::refusesBrokenInput()
     QFETCH(QString, reason);
 
     const QString converted = output.filePath(document);
-    const auto converter = Documents::createContainerConverter(formatOf(document),
-                                                               Direction::LatinToCyrillic);
+    const auto converter
+        = Documents::createContainerConverter(formatOf(document), Direction::LatinToCyrillic);
     QVERIFY(!converter->convert(fixture(document), converted));
     QVERIFY2(converter->errorString().contains(reason), qPrintable(converter->errorString()));
     QVERIFY(!QFile::exists(converted));
@@ -351,7 +364,8 @@ void ContainersTest::leavesNothingWhenCancelled()
     Documents::DocxConverter converter(Direction::LatinToCyrillic);
     converter.setCancelCheck([] { return true; });
     QVERIFY(!converter.convert(fixture(QStringLiteral("rules.docx")), converted));
-    QCOMPARE(QDir(output.path()).entryList(QDir::Files).filter(QStringLiteral("cancelled")).size(), 0);
+    QCOMPARE(QDir(output.path()).entryList(QDir::Files).filter(QStringLiteral("cancelled")).size(),
+             0);
 }
 
 QTEST_GUILESS_MAIN(ContainersTest)
