@@ -38,18 +38,75 @@ else()
     set(CPACK_PACKAGE_FILE_NAME slovoplet-${PROJECT_VERSION}-win64)
     set(CPACK_PACKAGE_INSTALL_DIRECTORY Slovoplet)
     set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Slovoplet)
-    # The Start menu shortcut: slovoplet.exe, named as the program calls itself.
+    # The Start menu shortcut: slovoplet.exe, named as the program calls itself,
+    # in the install folder itself (CPack would look in bin\), and the finish
+    # page's offer to start it.
     set(CPACK_PACKAGE_EXECUTABLES slovoplet "Словоплет")
+    set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+    set(CPACK_NSIS_MUI_FINISHPAGE_RUN slovoplet.exe)
+    # The licence page: the program's GPL, after a word on the licences of
+    # what ships beside it, in the licenses folder.
+    set(installerLicense ${PROJECT_BINARY_DIR}/installer-license.txt)
+    file(READ ${PROJECT_SOURCE_DIR}/LICENSE gplText)
+    file(WRITE ${installerLicense} "Словоплет is free software under the GNU General Public \
+License, version 3 or later, which follows. Qt, the GCC runtime and winpthreads, which \
+come with it, have licences of their own: see the folder licenses in the install folder.\n\n\
+${gplText}")
+    set(CPACK_RESOURCE_FILE_LICENSE ${installerLicense})
+    set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 
     # A 64-bit installer into the 64-bit Program Files; Debian's NSIS makes a
     # 32-bit one by default. CPack's uninstaller deletes the key
     # Software\<vendor>\Slovoplet but leaves the vendor's key behind it,
-    # empty; the last step removes that too. (Quotes and backslashes are
+    # empty; the last step removes that too. Before it, the installer's own
+    # version resource, which Explorer shows, and the text in the place of
+    # NSIS's own name (CPACK_NSIS_BRANDING_TEXT would trim it, which
+    # makensis allows only on Windows), and the Serbian pages in the script
+    # of the user's Windows: NSIS matches Serbian in the Cyrillic script of
+    # Serbia (sr-Cyrl-RS) with no language of its own and falls back on
+    # another of the same primary language, Bosnian. Of the sublanguages of
+    # that language, 2, 6, 9 and 11 are Serbian in the Latin script, whose
+    # pages NSIS has as 2074, and 1, 4, 5 and 8 Croatian and Bosnian, which
+    # stay; the others are Serbian in Cyrillic, NSIS's 3098. (Quotes and backslashes are
     # escaped twice: CPack writes the value into CPackConfig.cmake as it is.)
     set(CPACK_NSIS_DEFINES "Target amd64-unicode
+!include FileFunc.nsh
+VIProductVersion ${PROJECT_VERSION}.0
+VIFileVersion ${PROJECT_VERSION}.0
+VIAddVersionKey /LANG=0 ProductName \\\"Словоплет\\\"
+VIAddVersionKey /LANG=0 FileDescription \\\"Словоплет ${PROJECT_VERSION}, инсталација\\\"
+VIAddVersionKey /LANG=0 CompanyName \\\"${SLOVOPLET_VENDOR}\\\"
+VIAddVersionKey /LANG=0 LegalCopyright \\\"© ${SLOVOPLET_VENDOR}, GPL-3.0-or-later\\\"
+VIAddVersionKey /LANG=0 FileVersion ${PROJECT_VERSION}
+VIAddVersionKey /LANG=0 ProductVersion ${PROJECT_VERSION}
+BrandingText \\\"Словоплет ${PROJECT_VERSION}\\\"
+Function chooseSerbianScript
+    System::Call 'kernel32::GetUserDefaultUILanguage() i .r0'
+    IntOp $1 $0 & 0x3FF
+    IntCmp $1 0x1A 0 done done
+    IntOp $1 $0 >> 10
+    IntCmp $1 1 done
+    IntCmp $1 2 latin
+    IntCmp $1 4 done
+    IntCmp $1 5 done
+    IntCmp $1 6 latin
+    IntCmp $1 8 done
+    IntCmp $1 9 latin
+    IntCmp $1 11 latin
+    StrCpy $LANGUAGE 3098
+    Goto done
+latin:
+    StrCpy $LANGUAGE 2074
+done:
+FunctionEnd
 Function un.onUninstSuccess
     DeleteRegKey /ifempty SHCTX \\\"Software\\\\${SLOVOPLET_VENDOR}\\\"
 FunctionEnd")
+    # Apps & features shows the size the uninstall key gives, in KiB.
+    set(CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
+  \\\${GetSize} \\\"$INSTDIR\\\" \\\"/S=0K\\\" $0 $1 $2
+  IntFmt $0 \\\"0x%08X\\\" $0
+  WriteRegDWORD SHCTX \\\"Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\Slovoplet\\\" \\\"EstimatedSize\\\" \\\"$0\\\"")
     set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
     set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS -INPUTCHARSET UTF8)
     set(CPACK_NSIS_PACKAGE_NAME "Словоплет")
@@ -71,6 +128,10 @@ set(CPACK_SOURCE_PACKAGE_FILE_NAME slovoplet-${PROJECT_VERSION})
 string(REGEX REPLACE "([.+*?()|$])" "[\\1]" sourcePattern "^${PROJECT_SOURCE_DIR}")
 set(CPACK_SOURCE_IGNORE_FILES
     "${sourcePattern}/[.]git(/|$)" "${sourcePattern}/build[^/]*/" "${sourcePattern}/[.]cache/")
+
+# The installer's script: CMake's own, whose .onInit also picks the
+# Serbian pages in the script of the user's Windows (chooseSerbianScript).
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 
 # Settings that differ between the generators of one run.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/CPackProjectConfig.cmake)

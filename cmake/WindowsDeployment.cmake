@@ -4,7 +4,7 @@
 # What a Windows user gets in one folder, for the zip and the installer alike:
 # slovoplet.exe, the DLLs it loads (Qt's and the MinGW runtime's, found by
 # CMake from the executable's own imports, not from a list), Qt's windows
-# platform plugin and its style plugin, all stripped, and the licence.
+# platform plugin and its style plugin, all stripped, and the licences.
 
 get_target_property(qtCoreDll Qt5::Core IMPORTED_LOCATION_RELEASE)
 get_filename_component(qtBinDir ${qtCoreDll} DIRECTORY)
@@ -29,6 +29,35 @@ foreach(plugin ${qtPlugins})
     install(FILES ${qtPluginDir}/${plugin} DESTINATION ${pluginDir})
 endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+
+# The licences of what ships beside the program, from Debian's copyright
+# files of the packages it was built from, and a note on where the exact
+# source of Qt is. The Qt for Windows is built from the source of the
+# qtbase5-dev this machine has (scripts/build-windows-qt.sh).
+execute_process(COMMAND dpkg-query -W -f=\${Version} qtbase5-dev
+    OUTPUT_VARIABLE SLOVOPLET_QT_DEBIAN_VERSION RESULT_VARIABLE queried)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpfullversion
+    OUTPUT_VARIABLE SLOVOPLET_GCC_VERSION OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT queried EQUAL 0)
+    message(FATAL_ERROR "qtbase5-dev is not installed: its version names the Qt source shipped")
+endif()
+set(SLOVOPLET_QT_VERSION ${Qt5Core_VERSION})
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README-licenses.txt.in
+    ${PROJECT_BINARY_DIR}/licenses/README.txt @ONLY)
+set(licenseSources
+    /usr/share/common-licenses/LGPL-3 Qt-LGPL-3.0.txt
+    /usr/share/common-licenses/GPL-3 Qt-GPL-3.0.txt
+    /usr/share/doc/libqt5core5a/copyright Qt-copyright.txt
+    /usr/share/doc/gcc-mingw-w64-base/copyright GCC-runtime-copyright.txt
+    /usr/share/doc/mingw-w64-x86-64-dev/copyright winpthreads-copyright.txt)
+install(FILES ${PROJECT_BINARY_DIR}/licenses/README.txt DESTINATION licenses)
+while(licenseSources)
+    list(POP_FRONT licenseSources source name)
+    if(NOT EXISTS ${source})
+        message(FATAL_ERROR "${source} is missing: the Windows packages need its licence")
+    endif()
+    install(FILES ${source} DESTINATION licenses RENAME ${name})
+endwhile()
 
 # The DLLs are found at install time, from the built executable's imports.
 install(CODE "

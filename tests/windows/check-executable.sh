@@ -27,9 +27,15 @@ grep -Eq '^Subsystem[[:space:]]+00000002[[:space:]]+\(Windows GUI\)' <<<"$header
 [ -s "$outdir/version.res" ] || fail "no version resource"
 strings=$(iconv -c -f UTF-16LE -t UTF-8 "$outdir/version.res" | tr '\0' '\n')
 for entry in "ProductName=Словоплет" "FileVersion=$version" "ProductVersion=$version" \
-    "OriginalFilename=slovoplet.exe" "FileDescription=Serbian Latin to Cyrillic converter"; do
+    "OriginalFilename=slovoplet.exe" "FileDescription=Словоплет"; do
     name=${entry%%=*} value=${entry#*=}
     grep -A3 "$name\$" <<<"$strings" | grep -qx "$value" || fail "version resource lacks $name = $value"
 done
+# The Serbian Cyrillic block (0x281A, Unicode) leads; Windows shows its
+# FileDescription in Task Manager and on the taskbar.
+first_block=$(grep -Eom1 '[0-9A-Fa-f]{4}04B0$' <<<"$strings")
+[ "$first_block" = 281A04B0 ] || fail "the first block is $first_block, not Serbian Cyrillic 281A04B0"
+first_description=$(awk '/FileDescription$/ { while ((getline) > 0 && $0 == "") {}; print; exit }' <<<"$strings")
+[ "$first_description" = Словоплет ] || fail "the first FileDescription is $first_description, not Словоплет"
 grep -q '^https://' <<<"$strings" || fail "version resource lacks the web address"
 echo "PASS: $exe is a Windows GUI program with its icon and version"

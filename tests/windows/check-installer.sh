@@ -3,10 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # check-installer.sh SETUP.EXE WINE-RUN WINE-PREFIX SENDCLOSE OUTPUT-DIR
-# The installer as a Windows user meets it, in the build's Wine prefix: a
-# silent install into Program Files with a Start menu shortcut and an entry in
-# "Apps & features", the installed program started and used (the end-to-end
-# session), then a silent uninstall that leaves no file and no registry key.
+# The installer as a Windows user meets it, in the build's Wine prefix: the
+# installer itself DPI-aware and with its version resource; a silent install
+# into Program Files with the licences, Start menu shortcuts that open what
+# they name, and an entry in "Apps & features" with its size; the installed
+# program started and used (the end-to-end session), then a silent uninstall
+# that leaves no file and no registry key.
 set -euo pipefail
 setup=$1 wine_run=$2 prefix=$3 sendclose=$4 outdir=$5
 here=$(dirname "$0")
@@ -28,6 +30,15 @@ menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Слов
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Slovoplet'
 vendor_key='HKLM\Software\The Slovoplet developers'
 
+# The manifest is plain XML in the installer's stub; the version strings
+# are UTF-16.
+grep -aEq '<dpiAware[^>]*>true</dpiAware>' "$setup" || fail "the installer is not DPI-aware"
+wrestool --extract --raw --type=16 --output="$outdir/setup-version.res" "$setup"
+setup_strings=$(iconv -c -f UTF-16LE -t UTF-8 "$outdir/setup-version.res" | tr '\0' '\n')
+for value in Словоплет "${SLOVOPLET_VERSION:?}"; do
+    grep -qx "$value" <<<"$setup_strings" || fail "the installer's version resource lacks $value"
+done
+
 if [ -e "$programs/Uninstall.exe" ]; then
     run "$programs/Uninstall.exe" /S
     settle
@@ -39,13 +50,27 @@ for file in slovoplet.exe Qt5Widgets.dll platforms/qwindows.dll Uninstall.exe; d
     [ -f "$programs/$file" ] || fail "$file was not installed under Program Files"
 done
 [ -f "$menu/Словоплет.lnk" ] || fail "no Start menu shortcut: $(ls "$menu" 2>&1)"
-grep -aq 'slovoplet.exe' "$menu/Словоплет.lnk" || fail "the shortcut does not start slovoplet.exe"
+# Each shortcut's target, as Windows follows it, is an installed file.
+for shortcut in "$menu"/*.lnk; do
+    target=$(/usr/bin/python3 "$here/lnk-target.py" "$shortcut") ||
+        fail "${shortcut##*/} names no local file"
+    [ -f "$(WINEPREFIX=$prefix winepath -u "$target" 2>/dev/null)" ] ||
+        fail "${shortcut##*/} opens $target, which does not exist"
+    echo "${shortcut##*/} opens $target"
+done
+[ "$(/usr/bin/python3 "$here/lnk-target.py" "$menu/Словоплет.lnk")" = 'C:\Program Files\Slovoplet\slovoplet.exe' ] ||
+    fail "the shortcut Словоплет does not open slovoplet.exe"
+# The licences of what ships, found by what they say.
+for text in 'GNU LESSER GENERAL PUBLIC LICENSE' 'GCC RUNTIME LIBRARY EXCEPTION' \
+    'mingw-w64-libraries/winpthreads' 'apt-get source qtbase-opensource-src='; do
+    grep -rqF "$text" "$programs/licenses" || fail "no licence in the installed folder says $text"
+done
 
 entry=$(query "$uninstall_key") || fail "no entry in Apps & features"
 echo "$entry"
 for value in '"DisplayName"="Словоплет"' "\"DisplayVersion\"=\"${SLOVOPLET_VERSION:?}\"" \
     '"Publisher"="The Slovoplet developers"' '"DisplayIcon"=".*slovoplet.exe"' \
-    '"UninstallString"=".*Uninstall.exe.*"'; do
+    '"UninstallString"=".*Uninstall.exe.*"' '"EstimatedSize"=dword:0*[1-9a-f][0-9a-f]*'; do
     grep -Eq "^$value\$" <<<"$entry" || fail "the entry lacks $value"
 done
 

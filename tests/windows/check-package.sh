@@ -5,7 +5,7 @@
 # check-package.sh OBJDUMP ZIP OUTPUT-DIR
 # Unpacks the portable zip into OUTPUT-DIR/unpacked as a Windows user would
 # and checks what is in it: the program with the Qt DLLs, the platform and
-# style plugins, the MinGW runtime and the licence, every file stripped, and
+# style plugins, the MinGW runtime and the licences, every file stripped, and
 # no DLL imported that neither the zip nor Windows itself has.
 set -euo pipefail
 objdump=$1 zip=$2 outdir=$3
@@ -19,8 +19,15 @@ top=$(find "$outdir/unpacked" -mindepth 1 -maxdepth 1)
 ln -sfn "$top" "$outdir/program"
 
 for file in slovoplet.exe Qt5Core.dll Qt5Gui.dll Qt5Widgets.dll platforms/qwindows.dll \
-    styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll LICENSE.txt; do
+    styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll LICENSE.txt \
+    licenses/README.txt; do
     [ -f "$top/$file" ] || fail "$file is not in the zip"
+done
+# The licences of what ships beside the program, found by what they say.
+for text in 'GNU LESSER GENERAL PUBLIC LICENSE' 'GNU GENERAL PUBLIC LICENSE' \
+    'GCC RUNTIME LIBRARY EXCEPTION' 'mingw-w64-libraries/winpthreads' \
+    'apt-get source qtbase-opensource-src='; do
+    grep -rqF "$text" "$top/licenses" || fail "no licence in the zip says $text"
 done
 
 # What every Windows since 7 has in System32.
