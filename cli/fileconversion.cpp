@@ -3,6 +3,8 @@
 
 #include "fileconversion.h"
 
+#include "writeall.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -95,6 +97,8 @@ qint64 readSome(int fd, QByteArray &buffer)
     }
 }
 
+using Documents::writeAll;
+
 // What a format that can find its input invalid writes, held until the
 // whole file is converted, so that nothing of an invalid file is written:
 // in memory up to a limit, in a temporary file beyond it.
@@ -107,22 +111,22 @@ public:
             memory += bytes;
             return true;
         }
-        if (!file.isOpen() && (!file.open() || file.write(memory) != memory.size()))
+        if (!file.isOpen() && (!file.open() || !writeAll(file, memory)))
             return false;
         memory.clear();
-        return file.write(bytes) == bytes.size();
+        return writeAll(file, bytes);
     }
 
     // Writes what it holds to `output` and empties itself.
     bool writeTo(QFileDevice &output, QByteArray &block)
     {
-        bool written = memory.isEmpty() || output.write(memory) == memory.size();
+        bool written = writeAll(output, memory);
         memory.clear();
         if (file.isOpen()) {
             written = written && file.seek(0);
             while (written && !file.atEnd()) {
                 const qint64 got = file.read(block.data(), block.size());
-                written = got >= 0 && output.write(block.constData(), got) == got;
+                written = got >= 0 && writeAll(output, block.constData(), got);
             }
             file.close();
         }
@@ -209,7 +213,7 @@ private:
     {
         if (spooling)
             return spool.append(converted);
-        return converted.isEmpty() || output.write(converted) == converted.size();
+        return writeAll(output, converted);
     }
 
     const ConversionJob &job;
@@ -268,7 +272,7 @@ bool saveStandardInput(QTemporaryFile &file)
         }
         if (got == 0 || receivedSignal != 0)
             return receivedSignal == 0 && file.flush();
-        if (file.write(block.constData(), got) != got) {
+        if (!writeAll(file, block.constData(), got)) {
             report(QStringLiteral("-"), file.errorString());
             return false;
         }
@@ -317,7 +321,7 @@ bool copyToStandardOutput(QFile &file)
             report(file.fileName(), file.errorString());
             return false;
         }
-        if (output.write(block.constData(), got) != got) {
+        if (!writeAll(output, block.constData(), got)) {
             if (!isClosedPipe(output))
                 report(QCoreApplication::translate("main", "write error"), output.errorString());
             return false;
@@ -440,8 +444,10 @@ bool convertInPlace(const ConversionJob &job, const QString &name)
     }
     if (Documents::isContainer(formatOf(job, name)))
         return convertContainer(job, name, name);
+    // Unbuffered: a write that fails must fail here, where it is seen; a
+    // buffer that fails to flush as QSaveFile commits goes unnoticed.
     QSaveFile output(name);
-    if (!output.open(QIODevice::WriteOnly)) {
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         report(name, output.errorString());
         return false;
     }

@@ -3,6 +3,8 @@
 
 #include "containerconverter.h"
 
+#include "writeall.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
@@ -104,7 +106,7 @@ public:
         crc = crc32(crc, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size()));
         size += zip_uint64_t(bytes.size());
         if (!isDeflated)
-            return file.write(bytes) == bytes.size();
+            return writeAll(file, bytes);
         return deflateInto(bytes, Z_NO_FLUSH);
     }
     bool finish() { return (!isDeflated || deflateInto(QByteArray(), Z_FINISH)) && file.flush(); }
@@ -124,7 +126,7 @@ private:
             stream.avail_out = uInt(buffer.size());
             result = deflate(&stream, flush);
             const qint64 produced = buffer.size() - qint64(stream.avail_out);
-            if (result == Z_STREAM_ERROR || file.write(buffer.constData(), produced) != produced)
+            if (result == Z_STREAM_ERROR || !writeAll(file, buffer.constData(), produced))
                 return false;
         } while (stream.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
         return true;
@@ -231,11 +233,13 @@ zip_int64_t ContainerConverter::Files::write(void *data, zip_uint64_t length,
     };
     switch (command) {
     case ZIP_SOURCE_BEGIN_WRITE:
-        return output.open(QIODevice::WriteOnly) ? 0 : failWith(ZIP_ER_TMPOPEN);
-    case ZIP_SOURCE_WRITE: {
-        const qint64 wrote = output.write(static_cast<const char *>(data), qint64(length));
-        return wrote == qint64(length) ? wrote : failWith(ZIP_ER_WRITE);
-    }
+        // Unbuffered, so that every failed write is seen where it fails.
+        return output.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ? 0
+                                                                         : failWith(ZIP_ER_TMPOPEN);
+    case ZIP_SOURCE_WRITE:
+        return writeAll(output, static_cast<const char *>(data), qint64(length))
+            ? zip_int64_t(length)
+            : failWith(ZIP_ER_WRITE);
     case ZIP_SOURCE_SEEK_WRITE: {
         const zip_int64_t offset = zip_source_seek_compute_offset(
             zip_uint64_t(output.pos()), zip_uint64_t(output.size()), data, length, &error);
@@ -441,13 +445,13 @@ bool ContainerConverter::writeArchive()
 bool ContainerConverter::copyInput()
 {
     QByteArray block(blockSize, Qt::Uninitialized);
-    if (!files->input.seek(0) || !files->output.open(QIODevice::WriteOnly))
+    if (!files->input.seek(0) || !files->output.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(files->output.errorString());
     while (!files->input.atEnd()) {
         const qint64 got = files->input.read(block.data(), block.size());
         if (got < 0)
             return fail(files->input.errorString());
-        if (files->output.write(block.constData(), got) != got)
+        if (!writeAll(files->output, block.constData(), got))
             return fail(files->output.errorString());
     }
     return files->output.commit() || fail(files->output.errorString());

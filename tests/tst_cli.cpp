@@ -21,6 +21,7 @@ class TestCli : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void runs_data();
     void runs();
@@ -29,6 +30,9 @@ private slots:
     void refusesOutputFileThatIsAnInput();
     void refusesAppendingToAnInput();
     void reportsFullStandardOutput();
+    void reportsFileSizeLimit_data();
+    void reportsFileSizeLimit();
+    void endsQuietlyOnClosedPipe_data();
     void endsQuietlyOnClosedPipe();
     void convertsPipeDataAsItArrives();
     void convertsInPlaceKeepingPermissions();
@@ -87,6 +91,13 @@ QByteArray usage(const char *problem)
 }
 
 } // namespace
+
+// The system's messages, which the rows compare, in the one language every
+// machine has, whatever the locale of the one the suite runs on.
+void TestCli::initTestCase()
+{
+    qputenv("LC_ALL", "C.UTF-8");
+}
 
 void TestCli::init()
 {
@@ -308,19 +319,70 @@ void TestCli::reportsFullStandardOutput()
     QCOMPARE(process.exitCode(), 1);
 }
 
+void TestCli::reportsFileSizeLimit_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("standard output")
+        << QStringLiteral("exec \"$@\" > <dir>/out.txt") << QStringLiteral("write error");
+    QTest::newRow("output file") << QStringLiteral("exec \"$@\" -o <dir>/out.txt")
+                                 << QStringLiteral("<dir>/out.txt");
+}
+
+// A service manager's or a CI runner's file size limit, SIGXFSZ ignored: the
+// write fails part way, and the message says why.
+void TestCli::reportsFileSizeLimit()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    command.replace(QStringLiteral("<dir>"), dir->path());
+    name.replace(QStringLiteral("<dir>"), dir->path());
+    writeFile(QStringLiteral("big.txt"), latin.repeated(1000));
+
+    QProcess process;
+    process.start(QStringLiteral("bash"),
+                  { QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 16; ") + command,
+                    QStringLiteral("bash"), cli, path(QStringLiteral("big.txt")) });
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.readAllStandardError(), message(name, "File too large"));
+    QCOMPARE(process.exitCode(), 1);
+}
+
+void TestCli::endsQuietlyOnClosedPipe_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("isSignalled");
+
+    QTest::newRow("SIGPIPE ends it") << QStringLiteral("exec \"$@\"") << true;
+    // As Python's subprocess with restore_signals=False and many daemons
+    // leave it: the write fails with EPIPE.
+    QTest::newRow("SIGPIPE ignored") << QStringLiteral("trap '' PIPE; exec \"$@\"") << false;
+}
+
 void TestCli::endsQuietlyOnClosedPipe()
 {
+    QFETCH(QString, command);
+    QFETCH(bool, isSignalled);
     writeFile(QStringLiteral("big.txt"), latin.repeated(1 << 20));
+
     QProcess converter;
     QProcess head;
     converter.setStandardOutputProcess(&head);
     head.start(QStringLiteral("head"), { QStringLiteral("-c"), QStringLiteral("10") });
-    converter.start(cli, { path(QStringLiteral("big.txt")) });
+    converter.start(QStringLiteral("bash"),
+                    { QStringLiteral("-c"), command, QStringLiteral("bash"), cli,
+                      path(QStringLiteral("big.txt")) });
     QVERIFY(head.waitForFinished(30000));
     QVERIFY(converter.waitForFinished(30000));
     QCOMPARE(head.readAllStandardOutput(), cyrillic.left(10));
     QCOMPARE(converter.readAllStandardError(), QByteArray());
-    QVERIFY(converter.exitStatus() == QProcess::CrashExit || converter.exitCode() != 0);
+    if (isSignalled) {
+        QCOMPARE(converter.exitStatus(), QProcess::CrashExit);
+    } else {
+        QCOMPARE(converter.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(converter.exitCode(), 1);
+    }
 }
 
 void TestCli::convertsPipeDataAsItArrives()
@@ -396,8 +458,8 @@ void TestCli::keepsOriginalWhenDiskIsFull()
                     path(QStringLiteral("big.txt")) });
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitCode(), 1);
-    QVERIFY(process.readAllStandardError().startsWith(
-        message(path(QStringLiteral("big.txt")), "").chopped(1)));
+    QCOMPARE(process.readAllStandardError(),
+             message(path(QStringLiteral("big.txt")), "File too large"));
     QCOMPARE(readFile(QStringLiteral("big.txt")), original);
     QCOMPARE(leftoverFiles({ QStringLiteral("latin.txt"), QStringLiteral("second.txt"),
                              QStringLiteral("big.txt") }),

@@ -83,6 +83,12 @@ if cmp -s "$work/in-place.odt" "$work/converted-odt.odt" && [ "$(stat -c %a "$wo
 else
     fail "the odt after the damaged file is not converted in place as it should be"
 fi
+# A file size limit, SIGXFSZ ignored, stands in for a full disk.
+cp "$fixtures/rules.docx" "$work/limited.docx"
+expect_status 1 "a container in place beyond a file size limit" \
+    bash -c "trap '' XFSZ; ulimit -f 16; exec \"\$@\"" bash "$cli" -i "$work/limited.docx"
+grep -q 'limited.docx: File too large$' "$work/err" && cmp -s "$work/limited.docx" "$fixtures/rules.docx" &&
+    pass "it says why, and the original stays" || fail "the file size limit is not reported, or the original changed"
 leftovers=$(find "$work" -maxdepth 1 -name '*.??????' | head -n 3)
 [ -z "$leftovers" ] && pass "no temporary files left" || fail "temporary files left: $leftovers"
 
