@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "fileconversion.h"
+#include "filenamecodec.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -24,6 +25,8 @@ int usageError(const QString &message)
 
 int main(int argc, char *argv[])
 {
+    // Before the arguments are decoded: every file name cat opens opens here.
+    FileNameCodec::installForUtf8Locale();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("slovoplet-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SLOVOPLET_VERSION));

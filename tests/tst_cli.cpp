@@ -14,6 +14,8 @@
 
 #include <csignal>
 
+#include <fcntl.h>
+
 #include <unistd.h>
 
 class TestCli : public QObject
@@ -35,6 +37,8 @@ private slots:
     void endsQuietlyOnClosedPipe_data();
     void endsQuietlyOnClosedPipe();
     void convertsPipeDataAsItArrives();
+    void opensNameThatIsNoUtf8_data();
+    void opensNameThatIsNoUtf8();
     void convertsInPlaceKeepingPermissions();
     void keepsOriginalWhenFolderIsUnwritable();
     void keepsOriginalWhenDiskIsFull();
@@ -383,6 +387,56 @@ void TestCli::endsQuietlyOnClosedPipe()
         QCOMPARE(converter.exitStatus(), QProcess::NormalExit);
         QCOMPARE(converter.exitCode(), 1);
     }
+}
+
+void TestCli::opensNameThatIsNoUtf8_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QByteArray>("contents");
+
+    QTest::newRow("read") << QString() << true << cyrillic << latin;
+    QTest::newRow("replaced in place") << QStringLiteral("-i") << true << QByteArray() << cyrillic;
+    QTest::newRow("missing, named as it is") << QString() << false << QByteArray() << QByteArray();
+}
+
+// A Windows-1250 name from an old archive, "članak.txt": the byte 0xE8 is
+// no UTF-8. Qt's file API takes names as QString, so the bytes go through
+// the shell, as a user's would.
+void TestCli::opensNameThatIsNoUtf8()
+{
+    QFETCH(QString, option);
+    QFETCH(bool, exists);
+    QFETCH(QByteArray, output);
+    QFETCH(QByteArray, contents);
+    const QByteArray name = QFile::encodeName(dir->path()) + "/\xe8lanak.txt";
+    if (exists) {
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, latin.constData(), std::size_t(latin.size())), ssize_t(latin.size()));
+        ::close(fd);
+    }
+    QProcess process;
+    process.start(
+        QStringLiteral("bash"),
+        { QStringLiteral("-c"),
+          QStringLiteral("exec \"$1\" ${2:+\"$2\"} \"$(printf '%s/\\350lanak.txt' \"$3\")\""),
+          QStringLiteral("bash"), cli, option, dir->path() });
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.readAllStandardOutput(), output);
+    if (!exists) {
+        QCOMPARE(process.readAllStandardError(),
+                 "slovoplet-cli: " + name + ": No such file or directory\n");
+        QCOMPARE(process.exitCode(), 1);
+        return;
+    }
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QCOMPARE(process.exitCode(), 0);
+    QFile file;
+    const int fd = ::open(name.constData(), O_RDONLY);
+    QVERIFY(fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    QCOMPARE(file.readAll(), contents);
 }
 
 void TestCli::convertsPipeDataAsItArrives()
