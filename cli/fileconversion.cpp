@@ -3,12 +3,14 @@
 
 #include "fileconversion.h"
 
+#include "platform.h"
 #include "writeall.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -19,9 +21,6 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -36,8 +35,8 @@ void rememberSignal(int signal)
 
 void report(const QString &name, const QString &reason)
 {
-    std::fprintf(stderr, "%s: %s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                 qPrintable(name), qPrintable(reason));
+    Platform::writeError(
+        QStringLiteral("%1: %2: %3\n").arg(QCoreApplication::applicationName(), name, reason));
 }
 
 QString systemReason(int error)
@@ -47,37 +46,8 @@ QString systemReason(int error)
 
 // Which file a descriptor or a path is, so that an input that is also the
 // output is refused before it is read into itself.
-struct FileId
-{
-    dev_t device;
-    ino_t inode;
-    bool operator==(const FileId &other) const
-    {
-        return device == other.device && inode == other.inode;
-    }
-};
-
-// `statResult` is what stat() or fstat() returned when it filled `status`.
-std::optional<FileId> regularFileId(int statResult, const struct stat &status)
-{
-    if (statResult != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
-    return FileId{ status.st_dev, status.st_ino };
-}
-
-std::optional<FileId> regularFileId(int fd)
-{
-    struct stat status;
-    const int result = ::fstat(fd, &status);
-    return regularFileId(result, status);
-}
-
-std::optional<FileId> regularFileId(const QString &path)
-{
-    struct stat status;
-    const int result = ::stat(QFile::encodeName(path).constData(), &status);
-    return regularFileId(result, status);
-}
+using Platform::FileId;
+using Platform::regularFileId;
 
 void reportInputIsOutput(const QString &name)
 {
@@ -91,7 +61,7 @@ enum class Outcome { Converted, Invalid, ReadFailed, WriteFailed, Interrupted };
 qint64 readSome(int fd, QByteArray &buffer)
 {
     for (;;) {
-        const ssize_t got = ::read(fd, buffer.data(), std::size_t(buffer.size()));
+        const qint64 got = Platform::readBytes(fd, buffer.data(), buffer.size());
         if (got >= 0 || errno != EINTR || receivedSignal != 0)
             return got;
     }
@@ -235,13 +205,12 @@ void reportInvalid(const QString &name, const Documents::DocumentError &error)
 bool openInput(QFile &file, const QString &name)
 {
     if (name == QLatin1String("-"))
-        return file.open(STDIN_FILENO, QIODevice::ReadOnly | QIODevice::Unbuffered,
+        return file.open(Platform::standardInput, QIODevice::ReadOnly | QIODevice::Unbuffered,
                          QFileDevice::DontCloseHandle);
     // Qt's own wording for a directory is not the system's.
     if (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return true;
-    struct stat status;
-    if (::stat(QFile::encodeName(name).constData(), &status) == 0 && S_ISDIR(status.st_mode))
+    if (QFileInfo(name).isDir())
         report(name, systemReason(EISDIR));
     else
         report(name, file.errorString());
@@ -258,14 +227,14 @@ bool isClosedPipe(const QFileDevice &output)
 bool saveStandardInput(QTemporaryFile &file)
 {
     QFile input;
-    if (!input.open(STDIN_FILENO, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
+    if (!input.open(Platform::standardInput, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
         || !file.open()) {
         report(QStringLiteral("-"), file.errorString());
         return false;
     }
     QByteArray block(blockSize, Qt::Uninitialized);
     for (;;) {
-        const qint64 got = readSome(STDIN_FILENO, block);
+        const qint64 got = readSome(Platform::standardInput, block);
         if (got < 0) {
             report(QStringLiteral("-"), systemReason(errno));
             return false;
@@ -307,7 +276,7 @@ bool convertContainer(const ConversionJob &job, const QString &name, const QStri
 bool copyToStandardOutput(QFile &file)
 {
     QFile output;
-    if (!output.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered,
+    if (!output.open(Platform::standardOutput, QIODevice::WriteOnly | QIODevice::Unbuffered,
                      QFileDevice::DontCloseHandle)) {
         report(QCoreApplication::translate("main", "standard output"), output.errorString());
         return false;
@@ -341,8 +310,8 @@ int convertContainerToOutput(const ConversionJob &job, const QString &name)
         }
         return convertContainer(job, name, job.output) ? exitSuccess : exitFailure;
     }
-    if (regularFileId(STDOUT_FILENO) && name != QLatin1String("-")
-        && regularFileId(STDOUT_FILENO) == regularFileId(name)) {
+    if (regularFileId(Platform::standardOutput) && name != QLatin1String("-")
+        && regularFileId(Platform::standardOutput) == regularFileId(name)) {
         reportInputIsOutput(name);
         return exitFailure;
     }
@@ -403,13 +372,13 @@ int convertToOutput(const ConversionJob &job, const QStringList &inputs, QFileDe
 int convertToStandardOutput(const ConversionJob &job, const QStringList &inputs)
 {
     QFile output;
-    if (!output.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered,
+    if (!output.open(Platform::standardOutput, QIODevice::WriteOnly | QIODevice::Unbuffered,
                      QFileDevice::DontCloseHandle)) {
         report(QCoreApplication::translate("main", "standard output"), output.errorString());
         return exitFailure;
     }
     return convertToOutput(job, inputs, output, QCoreApplication::translate("main", "write error"),
-                           regularFileId(STDOUT_FILENO));
+                           regularFileId(Platform::standardOutput));
 }
 
 int convertToFile(const ConversionJob &job, const QStringList &inputs, const QString &outputName)
@@ -470,6 +439,8 @@ bool convertInPlace(const ConversionJob &job, const QString &name)
         output.cancelWriting();
         return false;
     }
+    // Windows renames nothing over a file that is open.
+    input.close();
     if (!output.commit()) {
         report(name, output.errorString());
         return false;
@@ -523,7 +494,7 @@ int convertFiles(const ConversionJob &job)
 
     // A file being replaced, or a container being written, goes on to its
     // end or leaves nothing behind.
-    for (const int signal : { SIGINT, SIGTERM, SIGHUP })
+    for (const int signal : Platform::stopSignals())
         std::signal(signal, rememberSignal);
     const int status = job.inPlace ? convertEachInPlace(job, inputs)
                                    : convertContainerToOutput(job, inputs.first());

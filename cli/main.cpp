@@ -3,22 +3,29 @@
 
 #include "fileconversion.h"
 #include "filenamecodec.h"
+#include "platform.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cstdio>
 
-#include <unistd.h>
-
 namespace {
 
 int usageError(const QString &message)
 {
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n",
-                 qPrintable(QCoreApplication::applicationName()), qPrintable(message),
-                 qPrintable(QCoreApplication::applicationName()));
+    Platform::writeError(QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
+                             .arg(QCoreApplication::applicationName(), message));
     return exitUsage;
+}
+
+int writeOutput(const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    const bool isWritten = std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout)
+            == std::size_t(bytes.size())
+        && std::fflush(stdout) == 0;
+    return isWritten ? exitSuccess : exitFailure;
 }
 
 } // namespace
@@ -27,6 +34,7 @@ int main(int argc, char *argv[])
 {
     // Before the arguments are decoded: every file name cat opens opens here.
     FileNameCodec::installForUtf8Locale();
+    Platform::makeStandardStreamsBinary();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("slovoplet-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SLOVOPLET_VERSION));
@@ -81,10 +89,14 @@ int main(int argc, char *argv[])
 
     if (!parser.parse(QCoreApplication::arguments()))
         return usageError(parser.errorText());
+    // Written here rather than by the parser, which on Windows shows them in
+    // a message box when there is no console window: a console program
+    // writes them to standard output.
     if (parser.isSet(helpOption))
-        parser.showHelp(exitSuccess);
+        return writeOutput(parser.helpText());
     if (parser.isSet(versionOption))
-        parser.showVersion();
+        return writeOutput(QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
+                                                         QCoreApplication::applicationVersion()));
 
     ConversionJob job;
     job.inputs = parser.positionalArguments();
@@ -116,7 +128,7 @@ int main(int argc, char *argv[])
                 "main",
                 "a docx, odt or epub file needs an output of its own: give one FILE, "
                 "or --in-place"));
-        if (job.output.isEmpty() && isatty(STDOUT_FILENO))
+        if (job.output.isEmpty() && Platform::isTerminal(Platform::standardOutput))
             return usageError(QCoreApplication::translate(
                 "main",
                 "a docx, odt or epub file is not written to a terminal: redirect "

@@ -116,7 +116,9 @@ FunctionEnd")
     set(CPACK_NSIS_INSTALLED_ICON_NAME slovoplet.exe)
     set(CPACK_NSIS_URL_INFO_ABOUT https://${SLOVOPLET_WEB_ADDRESS}/)
     set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-    set(CPACK_NSIS_MODIFY_PATH OFF)
+    # The installer offers to put the install folder on PATH, for
+    # slovoplet-cli.exe; the uninstaller takes it off again.
+    set(CPACK_NSIS_MODIFY_PATH ON)
 endif()
 
 # The source tarball, `cpack --config CPackSourceConfig.cmake`: the tree as

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # What a Windows user gets in one folder, for the zip and the installer alike:
-# slovoplet.exe, the DLLs it loads (Qt's and the MinGW runtime's, found by
+# slovoplet.exe and slovoplet-cli.exe, the DLLs they load (Qt's and the MinGW runtime's, found by
 # CMake from the executable's own imports, not from a list), Qt's windows
 # platform plugin and its style plugin, all stripped, and the licences.
 
@@ -51,6 +51,14 @@ set(licenseSources
     /usr/share/doc/gcc-mingw-w64-base/copyright GCC-runtime-copyright.txt
     /usr/share/doc/mingw-w64-x86-64-dev/copyright winpthreads-copyright.txt)
 install(FILES ${PROJECT_BINARY_DIR}/licenses/README.txt DESTINATION licenses)
+# slovoplet-cli.exe links the document converter's parsers statically; their
+# licences lie beside them, where scripts/build-windows-parsers.sh put them.
+find_path(SLOVOPLET_PARSER_LICENSES NAMES expat-COPYING.txt PATHS ${CMAKE_PREFIX_PATH}
+    PATH_SUFFIXES licenses NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+if(NOT SLOVOPLET_PARSER_LICENSES)
+    message(FATAL_ERROR "the parsers' licences are not in CMAKE_PREFIX_PATH")
+endif()
+install(DIRECTORY ${SLOVOPLET_PARSER_LICENSES}/ DESTINATION licenses)
 while(licenseSources)
     list(POP_FRONT licenseSources source name)
     if(NOT EXISTS ${source})
@@ -61,7 +69,7 @@ endwhile()
 
 # The DLLs are found at install time, from the built executable's imports.
 install(CODE "
-    set(SLOVOPLET_EXECUTABLE \"$<TARGET_FILE_NAME:slovoplet>\")
+    set(SLOVOPLET_EXECUTABLES \"$<TARGET_FILE_NAME:slovoplet>;$<TARGET_FILE_NAME:slovoplet-cli>\")
     set(SLOVOPLET_PLUGINS \"${qtPlugins}\")
     set(SLOVOPLET_RUNTIME_DIRS \"${SLOVOPLET_RUNTIME_DIRS}\")
     set(SLOVOPLET_OBJDUMP \"${CMAKE_OBJDUMP}\")

@@ -250,6 +250,8 @@ zip_int64_t ContainerConverter::Files::write(void *data, zip_uint64_t length,
     case ZIP_SOURCE_TELL_WRITE:
         return output.pos();
     case ZIP_SOURCE_COMMIT_WRITE:
+        // All is read by now; Windows renames nothing over a file that is open.
+        input.close();
         isCommitted = output.commit();
         return isCommitted ? 0 : failWith(ZIP_ER_WRITE);
     case ZIP_SOURCE_ROLLBACK_WRITE:
@@ -454,6 +456,7 @@ bool ContainerConverter::copyInput()
         if (!writeAll(files->output, block.constData(), got))
             return fail(files->output.errorString());
     }
+    files->input.close();
     return files->output.commit() || fail(files->output.errorString());
 }
 

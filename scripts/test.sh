@@ -32,7 +32,8 @@ ctest --test-dir build --output-on-failure --parallel "$jobs"
 bash tests/package/check-debian.sh build build/tests/sendclose
 
 bash scripts/build-windows.sh -DSLOVOPLET_WERROR=ON -DSLOVOPLET_REQUIRE_ALL_TESTS=ON \
-    -DSLOVOPLET_HOST_SENDCLOSE="$PWD/build/tests/sendclose"
+    -DSLOVOPLET_HOST_SENDCLOSE="$PWD/build/tests/sendclose" \
+    -DSLOVOPLET_HOST_CLI="$PWD/build/cli/slovoplet-cli"
 # One at a time: the suites share the build's Wine prefix and its server.
 xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
     ctest --test-dir build-windows --output-on-failure

@@ -46,7 +46,7 @@ fi
 
 run "$setup" /S || fail "the silent install failed"
 settle
-for file in slovoplet.exe Qt5Widgets.dll platforms/qwindows.dll Uninstall.exe; do
+for file in slovoplet.exe slovoplet-cli.exe Qt5Widgets.dll platforms/qwindows.dll Uninstall.exe; do
     [ -f "$programs/$file" ] || fail "$file was not installed under Program Files"
 done
 [ -f "$menu/Словоплет.lnk" ] || fail "no Start menu shortcut: $(ls "$menu" 2>&1)"

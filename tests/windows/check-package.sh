@@ -18,7 +18,7 @@ top=$(find "$outdir/unpacked" -mindepth 1 -maxdepth 1)
 [ "$(wc -l <<<"$top")" = 1 ] && [ -d "$top" ] || fail "the zip does not hold one folder"
 ln -sfn "$top" "$outdir/program"
 
-for file in slovoplet.exe Qt5Core.dll Qt5Gui.dll Qt5Widgets.dll platforms/qwindows.dll \
+for file in slovoplet.exe slovoplet-cli.exe Qt5Core.dll Qt5Gui.dll Qt5Widgets.dll platforms/qwindows.dll \
     styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll LICENSE.txt \
     licenses/README.txt; do
     [ -f "$top/$file" ] || fail "$file is not in the zip"
@@ -26,7 +26,7 @@ done
 # The licences of what ships beside the program, found by what they say.
 for text in 'GNU LESSER GENERAL PUBLIC LICENSE' 'GNU GENERAL PUBLIC LICENSE' \
     'GCC RUNTIME LIBRARY EXCEPTION' 'mingw-w64-libraries/winpthreads' \
-    'apt-get source qtbase-opensource-src='; do
+    'apt-get source qtbase-opensource-src=' 'Apache License' 'libzip' 'Jean-loup Gailly'; do
     grep -rqF "$text" "$top/licenses" || fail "no licence in the zip says $text"
 done
 

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# check-cli.sh WINE-RUN WINE-PREFIX SLOVOPLET-CLI.EXE LINUX-SLOVOPLET-CLI OUTPUT-DIR
+# slovoplet-cli.exe from the unpacked zip under Wine, as a Windows user runs
+# it: its version, any bytes through standard input and output exactly as
+# the Linux program gives them (LF, CR LF, ^Z, NUL and invalid UTF-8 kept),
+# Cyrillic file names with -o and -i, a missing file named in the message,
+# and the exit statuses.
+set -euo pipefail
+wine_run=$1 prefix=$2 cli=$3 linux_cli=$4 outdir=$5
+rm -rf "$outdir" && mkdir -p "$outdir"
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+pass() { echo "PASS: $*"; }
+run() { (cd "$outdir" && "$wine_run" "$prefix" "$cli" "$@"); }
+
+version=$(run --version) || fail "--version failed"
+[ "$version" = "slovoplet-cli ${SLOVOPLET_VERSION:?}" ] && pass "--version: $version" ||
+    fail "--version says '$version'"
+
+# Bytes a text-mode stream would change: CR LF, a lone LF, ^Z, NUL.
+{
+    printf 'Ljubav i nježnost\r\nDžep\n\032posle ^Z\0NUL \xff\xc5 lj\n'
+    head -c 300000 /dev/urandom
+    printf 'Lj'
+} >"$outdir/bytes.in"
+"$linux_cli" <"$outdir/bytes.in" >"$outdir/bytes.expected"
+run <"$outdir/bytes.in" >"$outdir/bytes.out" || fail "converting standard input failed"
+cmp "$outdir/bytes.out" "$outdir/bytes.expected" && pass "standard streams are binary, byte for byte" ||
+    fail "standard input to standard output differs from the Linux program's"
+
+printf 'Ljubav i nježnost\n' >"$outdir/Чланак у фасцикли.txt"
+run -o 'Излаз.txt' 'Чланак у фасцикли.txt' || fail "-o with Cyrillic names failed"
+[ "$(cat "$outdir/Излаз.txt" 2>/dev/null)" = 'Љубав и њежност' ] && pass "-o with Cyrillic names and spaces" ||
+    fail "-o wrote '$(cat "$outdir/Излаз.txt" 2>&1)'"
+run -i 'Чланак у фасцикли.txt' || fail "-i with a Cyrillic name failed"
+[ "$(cat "$outdir/Чланак у фасцикли.txt")" = 'Љубав и њежност' ] && pass "-i with a Cyrillic name" ||
+    fail "-i left '$(cat "$outdir/Чланак у фасцикли.txt")'"
+leftovers=$(find "$outdir" -maxdepth 1 -name '*.??????' -o -maxdepth 1 -name '*.tmp' | head -n 3)
+[ -z "$leftovers" ] && pass "no temporary files left" || fail "temporary files left: $leftovers"
+
+status=0
+run 'Нема га.txt' >/dev/null 2>"$outdir/missing.err" || status=$?
+[ "$status" = 1 ] && grep -q '^slovoplet-cli: Нема га.txt: ' "$outdir/missing.err" &&
+    pass "a missing file is named as typed, exit 1: $(cat "$outdir/missing.err")" ||
+    fail "a missing file: exit $status, '$(cat "$outdir/missing.err")'"
+status=0
+run --bogus >/dev/null 2>&1 || status=$?
+[ "$status" = 2 ] && pass "a wrong command line exits 2" || fail "a wrong command line exits $status"
+
+[ "$failures" -eq 0 ] || exit 1
