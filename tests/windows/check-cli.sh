@@ -2,14 +2,15 @@
 # SPDX-FileCopyrightText: 2026 The Slovoplet developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# check-cli.sh WINE-RUN WINE-PREFIX SLOVOPLET-CLI.EXE LINUX-SLOVOPLET-CLI OUTPUT-DIR
+# check-cli.sh WINE-RUN WINE-PREFIX SLOVOPLET-CLI.EXE LINUX-SLOVOPLET-CLI HOLDOPEN.EXE OUTPUT-DIR
 # slovoplet-cli.exe from the unpacked zip under Wine, as a Windows user runs
 # it: its version, any bytes through standard input and output exactly as
 # the Linux program gives them (LF, CR LF, ^Z, NUL and invalid UTF-8 kept),
-# Cyrillic file names with -o and -i, a missing file named in the message,
-# and the exit statuses.
+# Cyrillic file names with -o and -i, a file that another program holds
+# open left untouched with a clear error, a missing file named in the
+# message, and the exit statuses.
 set -euo pipefail
-wine_run=$1 prefix=$2 cli=$3 linux_cli=$4 outdir=$5
+wine_run=$1 prefix=$2 cli=$3 linux_cli=$4 holdopen=$5 outdir=$6
 rm -rf "$outdir" && mkdir -p "$outdir"
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
@@ -40,6 +41,21 @@ run -i 'Чланак у фасцикли.txt' || fail "-i with a Cyrillic name f
     fail "-i left '$(cat "$outdir/Чланак у фасцикли.txt")'"
 leftovers=$(find "$outdir" -maxdepth 1 -name '*.??????' -o -maxdepth 1 -name '*.tmp' | head -n 3)
 [ -z "$leftovers" ] && pass "no temporary files left" || fail "temporary files left: $leftovers"
+
+printf 'Ljubav\n' >"$outdir/held.txt"
+(cd "$outdir" && "$wine_run" "$prefix" "$holdopen" held.txt 20) &
+holder=$!
+sleep 3
+status=0
+run -i held.txt >/dev/null 2>"$outdir/held.err" || status=$?
+kill "$holder" 2>/dev/null || true
+wait "$holder" 2>/dev/null || true
+if [ "$status" = 1 ] && grep -q '^slovoplet-cli: held.txt: .' "$outdir/held.err" &&
+    [ "$(cat "$outdir/held.txt")" = Ljubav ]; then
+    pass "a file held open elsewhere is left as it was: $(cat "$outdir/held.err")"
+else
+    fail "a file held open elsewhere: exit $status, '$(cat "$outdir/held.err")', now '$(cat "$outdir/held.txt")'"
+fi
 
 status=0
 run 'Нема га.txt' >/dev/null 2>"$outdir/missing.err" || status=$?
