@@ -6,7 +6,8 @@
 # The installer as a Windows user meets it, in the build's Wine prefix: the
 # installer itself DPI-aware and with its version resource; a silent install
 # into Program Files with the licences, Start menu shortcuts that open what
-# they name, and an entry in "Apps & features" with its size; the installed
+# they name, the folder on PATH (/PATH=all, as the options page offers) and
+# an entry in "Apps & features" with its size; the installed
 # program started and used (the end-to-end session), then a silent uninstall
 # that leaves no file and no registry key.
 set -euo pipefail
@@ -44,7 +45,13 @@ if [ -e "$programs/Uninstall.exe" ]; then
     settle
 fi
 
-run "$setup" /S || fail "the silent install failed"
+# With the install folder put on PATH for all users, as the options page
+# offers: slovoplet-cli is then found by its name.
+environment_key='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
+# PATH is REG_EXPAND_SZ, which an export writes in hex: reg query prints it.
+path_value() { run reg query "$environment_key" /v PATH 2>/dev/null | tr -d '\r' | grep -i 'PATH'; }
+on_path() { path_value | grep -qiF 'C:\Program Files\Slovoplet'; }
+run "$setup" /S /PATH=all || fail "the silent install failed"
 settle
 for file in slovoplet.exe slovoplet-cli.exe Qt5Widgets.dll platforms/qwindows.dll Uninstall.exe; do
     [ -f "$programs/$file" ] || fail "$file was not installed under Program Files"
@@ -66,6 +73,11 @@ for text in 'GNU LESSER GENERAL PUBLIC LICENSE' 'GCC RUNTIME LIBRARY EXCEPTION' 
     grep -rqF "$text" "$programs/licenses" || fail "no licence in the installed folder says $text"
 done
 
+on_path || fail "the install folder is not on PATH: $(path_value)"
+version=$(run cmd /c slovoplet-cli --version | tr -d '\r') || true
+[ "$version" = "slovoplet-cli ${SLOVOPLET_VERSION:?}" ] || fail "slovoplet-cli is not found on PATH: '$version'"
+echo "on PATH: $version"
+
 entry=$(query "$uninstall_key") || fail "no entry in Apps & features"
 echo "$entry"
 for value in '"DisplayName"="Словоплет"' "\"DisplayVersion\"=\"${SLOVOPLET_VERSION:?}\"" \
@@ -82,5 +94,6 @@ settle
 [ ! -e "$programs" ] || fail "left behind: $(find "$programs")"
 [ ! -e "$menu" ] || fail "left behind in the Start menu: $(find "$menu")"
 ! query "$uninstall_key" >/dev/null || fail "the entry in Apps & features is left"
+! on_path || fail "the install folder is left on PATH"
 ! query "$vendor_key" >/dev/null || fail "the key $vendor_key is left"
 echo "PASS: installed, used and uninstalled without a trace"
