@@ -66,4 +66,40 @@ status=0
 run --bogus >/dev/null 2>&1 || status=$?
 [ "$status" = 2 ] && pass "a wrong command line exits 2" || fail "a wrong command line exits $status"
 
+# The same invocations as the Linux program's suite, each run by both
+# programs on the same input: the same output, messages and status. (The
+# messages of the system, which differ, are left to the cases above;
+# standard error is a text stream on Windows, its lines ending in CR LF.)
+mkdir -p "$outdir/same"
+printf 'msgid "Open %%s"\nmsgstr "Otvori %%s"\n' >"$outdir/same/good.po"
+printf 'msgid "a"\nmsgstr "b\n' >"$outdir/same/bad.po"
+printf '<p title="da">lj <b>Windows</b></p>\n' >"$outdir/same/page.html"
+printf 'Ljubav i nježnost\r\n' >"$outdir/same/latin.txt"
+same_as_linux() { # DESCRIPTION STANDARD-INPUT ARGUMENT...
+    local what=$1 input=$2 linux_status=0 windows_status=0
+    shift 2
+    (cd "$outdir/same" && "$linux_cli" "$@" <"$input" >linux.out 2>linux.err) || linux_status=$?
+    (cd "$outdir/same" && "$wine_run" "$prefix" "$cli" "$@" <"$input" >windows.out 2>windows.err) ||
+        windows_status=$?
+    if [ "$linux_status" = "$windows_status" ] && cmp -s "$outdir/same/linux.out" "$outdir/same/windows.out" &&
+        tr -d '\r' <"$outdir/same/windows.err" | cmp -s "$outdir/same/linux.err" -; then
+        pass "as on Linux: $what (exit $windows_status)"
+    else
+        fail "$what: exit $windows_status, not $linux_status; $(head -c 300 "$outdir/same/windows.err")"
+    fi
+}
+same_as_linux "format by extension" /dev/null good.po
+same_as_linux "files in order, standard input between" "$outdir/same/latin.txt" latin.txt - good.po
+same_as_linux "an invalid catalogue, the rest converted" /dev/null bad.po latin.txt
+same_as_linux "XML on standard input" "$outdir/same/page.html" -f xml
+same_as_linux "a format named" "$outdir/same/page.html" --format=html
+same_as_linux "text keeping what stays Latin" "$outdir/same/page.html" -k
+cp "$outdir/same/linux.out" "$outdir/same/cyrillic.txt"
+same_as_linux "to Latin and back" "$outdir/same/cyrillic.txt" -l
+same_as_linux "an unknown format" /dev/null -f doc
+same_as_linux "an unknown option" /dev/null --bogus
+same_as_linux "in place on standard input" /dev/null -i -
+same_as_linux "in place with an output" /dev/null -i -o out.txt latin.txt
+same_as_linux "two containers for one output" /dev/null -o both.docx a.docx b.odt
+
 [ "$failures" -eq 0 ] || exit 1
