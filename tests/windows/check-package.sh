@@ -44,4 +44,10 @@ while IFS= read -r -d '' binary; do
             fail "${binary#"$top"/} imports $dll, which neither the zip nor Windows has"
     done < <(awk '/DLL Name:/ { print $3 }' <<<"$headers")
 done < <(find "$top" \( -iname '*.exe' -o -iname '*.dll' \) -print0)
+# The command line is a console program and links Qt Core alone.
+cli_headers=$("$objdump" -p "$top/slovoplet-cli.exe")
+grep -Eq '^Subsystem[[:space:]]+00000003[[:space:]]+\(Windows CUI\)' <<<"$cli_headers" ||
+    fail "slovoplet-cli.exe is not a console program"
+grep -q 'DLL Name: Qt5Core.dll' <<<"$cli_headers" || fail "slovoplet-cli.exe does not link Qt Core"
+! grep -Eq 'DLL Name: Qt5(Gui|Widgets)' <<<"$cli_headers" || fail "slovoplet-cli.exe links a GUI library"
 echo "PASS: the zip holds the program and everything it loads"
