@@ -6,7 +6,10 @@
 # CMake from the executable's own imports, not from a list), Qt's windows
 # platform plugin and its style plugin, all stripped, and the licences.
 
-get_target_property(qtCoreDll Qt5::Core IMPORTED_LOCATION_RELEASE)
+# Whatever configuration Qt was built in: the first it has.
+get_target_property(qtConfigurations Qt5::Core IMPORTED_CONFIGURATIONS)
+list(GET qtConfigurations 0 qtConfiguration)
+get_target_property(qtCoreDll Qt5::Core IMPORTED_LOCATION_${qtConfiguration})
 get_filename_component(qtBinDir ${qtCoreDll} DIRECTORY)
 get_filename_component(qtPluginDir ${qtBinDir}/../plugins ABSOLUTE)
 

@@ -83,12 +83,17 @@ mkdir -p "$work/build"
 say "stage 3/4: compiling with $jobs jobs (a few minutes on many cores, about 20 on two)"
 (cd "$work/build" && make -j"$jobs" >>"$log" 2>&1) &
 make_pid=$!
-while kill -0 "$make_pid" 2>/dev/null; do
-    sleep 60
-    kill -0 "$make_pid" 2>/dev/null &&
-        say "  still compiling: $(find "$work/build" -name '*.obj' -o -name '*.o' | wc -l) object files so far"
-done
-wait "$make_pid" || die "the build failed; see $log"
+# A line of progress a minute, from beside the build, which is waited for
+# itself: the script goes on the moment it ends. (Its standard output, which
+# the caller reads for the prefix, is not the loop's to hold open.)
+while sleep 60; do
+    say "  still compiling: $(find "$work/build" -name '*.obj' -o -name '*.o' | wc -l) object files so far"
+done >/dev/null &
+progress_pid=$!
+make_status=0
+wait "$make_pid" || make_status=$?
+kill "$progress_pid" 2>/dev/null || true
+[ "$make_status" -eq 0 ] || die "the build failed; see $log"
 
 say "stage 4/4: installing into $prefix"
 (cd "$work/build" && make install >>"$log" 2>&1) || die "make install failed; see $log"
