@@ -21,6 +21,9 @@ namespace Documents {
 namespace {
 
 constexpr int blockSize = 1 << 20;
+// A member that inflates beyond this many times its compressed size (and
+// beyond 16 MB), or beyond a GiB, is taken for a zip bomb.
+constexpr qint64 maximumRatio = 100;
 constexpr qint64 smallestBombLimit = 16 << 20;
 constexpr qint64 largestMember = qint64(1) << 30;
 constexpr qint64 largestReadMember = 16 << 20;
@@ -395,10 +398,9 @@ bool ContainerConverter::convertMember(qint64 index, const QString &name,
         }
         inflated += got;
         if (inflated > limit) {
+            const qint64 ratio = limit / qMax<qint64>(1, qint64(status.comp_size));
             isConverted = fail(tr("%1 inflates to more than %2 bytes, %3 times its compressed size")
-                                   .arg(name)
-                                   .arg(limit)
-                                   .arg(limit / qMax<qint64>(1, qint64(status.comp_size))));
+                                   .arg(name, QString::number(limit), QString::number(ratio)));
             break;
         }
         out.resize(0);
@@ -406,8 +408,9 @@ bool ContainerConverter::convertMember(qint64 index, const QString &name,
             = got == 0 ? converter.finish(out) : converter.feed(block.constData(), int(got), out);
         if (!isRead) {
             const DocumentError &error = converter.error();
-            isConverted = fail(
-                tr("%1:%2:%3: %4").arg(name).arg(error.line).arg(error.column).arg(error.reason));
+            isConverted = fail(tr("%1:%2:%3: %4")
+                                   .arg(name, QString::number(error.line),
+                                        QString::number(error.column), error.reason));
             break;
         }
         if (!converted->append(out)) {

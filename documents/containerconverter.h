@@ -37,10 +37,6 @@ public:
     // Asked from time to time while the output is written: true stops it.
     void setCancelCheck(std::function<bool()> check) { isCancelled = std::move(check); }
 
-    // A member that inflates beyond this many times its compressed size
-    // (and beyond a few MB), or beyond a GiB, is taken for a zip bomb.
-    static constexpr qint64 maximumRatio = 100;
-
 protected:
     explicit ContainerConverter(Direction conversionDirection);
 

@@ -19,9 +19,10 @@ bool isRegionSuffix(const QByteArray &rest)
     return rest.isEmpty() || rest.startsWith('-');
 }
 
-bool isWhiteSpace(char c)
+// What QByteArray::trimmed() trims.
+bool isAsciiSpace(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 } // namespace
@@ -31,14 +32,14 @@ bool isSerbianTag(const QByteArray &tag)
 {
     const char *at = tag.constData();
     const char *const end = at + tag.size();
-    while (at != end && isWhiteSpace(*at))
+    while (at != end && isAsciiSpace(*at))
         ++at;
     if (end - at < 2 || (at[0] | 0x20) != 's' || (at[1] | 0x20) != 'r')
         return false;
     at += 2;
     if (at != end && (*at == '-' || *at == '_'))
         return true;
-    while (at != end && isWhiteSpace(*at))
+    while (at != end && isAsciiSpace(*at))
         ++at;
     return at == end;
 }

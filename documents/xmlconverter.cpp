@@ -16,7 +16,8 @@ namespace {
 
 using Text = XmlVocabulary::Text;
 
-bool isWhiteSpace(char c)
+// XML's white space, the S of its grammar.
+bool isXmlSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
@@ -28,14 +29,14 @@ void rewriteAttributes(const char *tag, int size, const XmlVocabulary::Attribute
 {
     const char *const end = tag + size;
     const char *at = tag + 1;
-    while (at != end && !isWhiteSpace(*at) && *at != '>' && *at != '/')
+    while (at != end && !isXmlSpace(*at) && *at != '>' && *at != '/')
         ++at;
     const char *copied = tag;
     for (;;) {
-        while (at != end && isWhiteSpace(*at))
+        while (at != end && isXmlSpace(*at))
             ++at;
         const char *const name = at;
-        while (at != end && !isWhiteSpace(*at) && *at != '=' && *at != '>' && *at != '/')
+        while (at != end && !isXmlSpace(*at) && *at != '=' && *at != '>' && *at != '/')
             ++at;
         if (at == name)
             break;
@@ -63,7 +64,7 @@ void rewriteAttributes(const char *tag, int size, const XmlVocabulary::Attribute
 
 bool isAllWhiteSpace(const char *data, int size)
 {
-    return std::all_of(data, data + size, isWhiteSpace);
+    return std::all_of(data, data + size, isXmlSpace);
 }
 
 bool formsPair(char16_t first, char16_t second)
@@ -242,13 +243,13 @@ void XmlConverter::endElement(const XML_Char *)
     openElements.removeLast();
 }
 
-void XMLCALL XmlConverter::onText(void *self, const XML_Char *text, int length)
+void XMLCALL XmlConverter::onText(void *self, const XML_Char *, int)
 {
-    static_cast<XmlConverter *>(self)->takeText(text, length);
+    static_cast<XmlConverter *>(self)->takeText();
 }
 
 // The text's own bytes, references as written, are what converts.
-void XmlConverter::takeText(const XML_Char *, int)
+void XmlConverter::takeText()
 {
     const qint64 start = XML_GetCurrentByteIndex(parser);
     const int length = XML_GetCurrentByteCount(parser);

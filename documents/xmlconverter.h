@@ -59,7 +59,7 @@ private:
     void startElement(const XML_Char *name, const XML_Char **attributes);
     void endElement(const XML_Char *name);
     void switchLanguages(const XML_Char *name, const XML_Char **attributes);
-    void takeText(const XML_Char *text, int length);
+    void takeText();
     void streamText(qint64 start, int length);
     void joinText(qint64 start, int length);
     void finishText();
