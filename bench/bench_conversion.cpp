@@ -179,6 +179,19 @@ void registerConversions()
 BENCHMARK(clickConvert)->Arg(million)->Arg(10 * million)->Unit(benchmark::kMillisecond);
 BENCHMARK(useTextBoxes)->Arg(million)->Arg(10 * million)->Unit(benchmark::kMillisecond);
 
+// Google Benchmark 1.8 replaced a run's error_occurred with skipped.
+template<typename Run>
+auto wasSkipped(const Run &run, int) -> decltype(bool(run.skipped))
+{
+    return bool(run.skipped);
+}
+
+template<typename Run>
+bool wasSkipped(const Run &run, long)
+{
+    return run.error_occurred;
+}
+
 // The console report, then the ratios of the figures that belong together.
 class RatioReporter : public benchmark::ConsoleReporter
 {
@@ -190,7 +203,7 @@ public:
         for (const Run &run : runs) {
             const bool single = run.run_type == Run::RT_Iteration;
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if ((single || median) && !run.error_occurred && run.iterations > 0)
+            if ((single || median) && !wasSkipped(run, 0) && run.iterations > 0)
                 secondsPerIteration[run.run_name.str()]
                     = run.real_accumulated_time / double(run.iterations);
         }

@@ -10,10 +10,6 @@ function(slovoplet_set_warnings target)
         target_compile_options(${target} PRIVATE
             -Wall -Wextra -Wpedantic
             -Wnon-virtual-dtor -Woverloaded-virtual -Wshadow)
-        if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-            # Qt 5's QSKIP and QFAIL-style macros take an empty variadic tail.
-            target_compile_options(${target} PRIVATE -Wno-gnu-zero-variadic-macro-arguments)
-        endif()
         if(SLOVOPLET_WERROR)
             target_compile_options(${target} PRIVATE -Werror)
         endif()

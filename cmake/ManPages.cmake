@@ -2,17 +2,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # slovoplet_gzip(<file>)
-# Compresses <file> into <file>.gz at configure time, as Debian's policy wants
-# manual pages and changelogs: gzip -9 without a name or time stamp, so the
-# same source always gives the same bytes.
+# Compresses <file> into <file>.gz as part of the build, whenever <file>
+# changes, as Debian's policy wants manual pages and changelogs: gzip -9
+# without a name or time stamp, so the same source always gives the same
+# bytes.
 function(slovoplet_gzip file)
-    execute_process(
-        COMMAND gzip -9 --no-name --stdout ${file}
-        OUTPUT_FILE ${file}.gz
-        RESULT_VARIABLE result)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "gzip could not compress ${file}")
-    endif()
+    get_filename_component(name ${file} NAME)
+    add_custom_command(OUTPUT ${file}.gz
+        COMMAND gzip -9 --no-name --force --keep ${file}
+        DEPENDS ${file}
+        COMMENT "Compressing ${name}"
+        VERBATIM)
+    string(MAKE_C_IDENTIFIER ${name} id)
+    add_custom_target(compress_${id} ALL DEPENDS ${file}.gz)
 endfunction()
 
 # slovoplet_install_man_page(<page>.<section>.in)

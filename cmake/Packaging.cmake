@@ -26,8 +26,11 @@ if(NOT WIN32)
     set(CPACK_DEBIAN_PACKAGE_RELEASE ${SLOVOPLET_DEBIAN_RELEASE})
     set(CPACK_DEBIAN_PACKAGE_SECTION utils)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-    # Depends, as dpkg-shlibdeps reads it off the binaries.
+    # Depends, as dpkg-shlibdeps reads it off the binaries; never empty.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+    set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CheckDebianPackage.cmake)
+    # Where CPack finds the time of the last commit.
+    set(CPACK_SLOVOPLET_SOURCE_DIR ${PROJECT_SOURCE_DIR})
     # Files and folders owned by root with Debian's modes, whatever the
     # umask of the build.
     set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
@@ -121,15 +124,14 @@ FunctionEnd")
     set(CPACK_NSIS_MODIFY_PATH ON)
 endif()
 
-# The source tarball, `cpack --config CPackSourceConfig.cmake`: the tree as
-# git holds it, without the build folders made in it.
-set(CPACK_SOURCE_GENERATOR TXZ)
-set(CPACK_SOURCE_PACKAGE_FILE_NAME slovoplet-${PROJECT_VERSION})
-# CPack matches these against absolute paths, so they start at the source
-# folder, its regex characters bracketed.
-string(REGEX REPLACE "([.+*?()|$])" "[\\1]" sourcePattern "^${PROJECT_SOURCE_DIR}")
-set(CPACK_SOURCE_IGNORE_FILES
-    "${sourcePattern}/[.]git(/|$)" "${sourcePattern}/build[^/]*/" "${sourcePattern}/[.]cache/")
+# The source tarball, `cmake --build <build> --target dist`: the tracked
+# files of the last commit. CPack's own source package, which would pack the
+# work tree as it lies, is refused (CPackProjectConfig.cmake).
+add_custom_target(dist
+    COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${PROJECT_SOURCE_DIR} -DVERSION=${PROJECT_VERSION}
+            -DOUTPUT=${PROJECT_BINARY_DIR}/slovoplet-${PROJECT_VERSION}.tar.xz
+            -P ${CMAKE_CURRENT_LIST_DIR}/SourceTarball.cmake
+    VERBATIM)
 
 # The installer's script: CMake's own, whose .onInit also picks the
 # Serbian pages in the script of the user's Windows (chooseSerbianScript).

@@ -16,6 +16,44 @@ namespace {
 
 using Text = XmlVocabulary::Text;
 
+// Expat 2.9 gives positions as 64-bit numbers and deprecates the calls that
+// give them in its own types, which are all that earlier versions have.
+#if XML_MAJOR_VERSION > 2 || (XML_MAJOR_VERSION == 2 && XML_MINOR_VERSION >= 9)
+qint64 currentByteIndex(XML_Parser parser)
+{
+    return XML_GetCurrentByteIndex64(parser);
+}
+qint64 currentByteCount(XML_Parser parser)
+{
+    return XML_GetCurrentByteCount64(parser);
+}
+qint64 currentLine(XML_Parser parser)
+{
+    return qint64(XML_GetCurrentLineNumber64(parser));
+}
+qint64 currentColumn(XML_Parser parser)
+{
+    return qint64(XML_GetCurrentColumnNumber64(parser));
+}
+#else
+qint64 currentByteIndex(XML_Parser parser)
+{
+    return XML_GetCurrentByteIndex(parser);
+}
+qint64 currentByteCount(XML_Parser parser)
+{
+    return XML_GetCurrentByteCount(parser);
+}
+qint64 currentLine(XML_Parser parser)
+{
+    return qint64(XML_GetCurrentLineNumber(parser));
+}
+qint64 currentColumn(XML_Parser parser)
+{
+    return qint64(XML_GetCurrentColumnNumber(parser));
+}
+#endif
+
 // XML's white space, the S of its grammar.
 bool isXmlSpace(char c)
 {
@@ -161,8 +199,7 @@ bool XmlConverter::parse(const char *data, int size, bool isFinal, QByteArray &o
             ? QString::fromUtf8(XML_ErrorString(XML_GetErrorCode(parser)))
             : QCoreApplication::translate("Documents", "encoding %1 is not UTF-8")
                   .arg(unsupportedEncoding);
-        return fail(qint64(XML_GetCurrentLineNumber(parser)),
-                    qint64(XML_GetCurrentColumnNumber(parser)) + 1, reason);
+        return fail(currentLine(parser), currentColumn(parser) + 1, reason);
     }
     source.remove(0, int(written - sourceStart));
     sourceStart = written;
@@ -215,8 +252,8 @@ void XmlConverter::switchLanguages(const XML_Char *name, const XML_Char **attrib
         = vocabulary.switchedLanguages(name, attributes, direction);
     if (values.isEmpty())
         return;
-    const qint64 start = XML_GetCurrentByteIndex(parser);
-    const int length = XML_GetCurrentByteCount(parser);
+    const qint64 start = currentByteIndex(parser);
+    const int length = int(currentByteCount(parser));
     if (start < written || length <= 0)
         return;
     rewrittenTag.resize(0);
@@ -251,8 +288,8 @@ void XMLCALL XmlConverter::onText(void *self, const XML_Char *, int)
 // The text's own bytes, references as written, are what converts.
 void XmlConverter::takeText()
 {
-    const qint64 start = XML_GetCurrentByteIndex(parser);
-    const int length = XML_GetCurrentByteCount(parser);
+    const qint64 start = currentByteIndex(parser);
+    const int length = int(currentByteCount(parser));
     if (start < written || length <= 0)
         return;
     const Text role = openElements.isEmpty() ? vocabulary.rootText() : openElements.last().text;

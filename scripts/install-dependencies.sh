@@ -2,48 +2,76 @@
 # SPDX-FileCopyrightText: 2026 The Slovoplet developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# install-dependencies.sh run|windows|test
-# Installs, with apt-get on Debian 12, the packages that building and running
-# (run), building the Windows program and its packages (windows) or building
-# and testing everything (test) need, and only those still missing.
+# install-dependencies.sh run|package|windows|suites|test
+# Installs, with apt-get on Debian 12 or 13, the packages that building and
+# running (run), building the Debian package (package), building the Windows
+# program and its packages (windows), building the two Linux builds and
+# running their suites (suites) or building and testing everything (test)
+# need, and only those still missing.
 set -euo pipefail
 
 run_packages=(cmake make g++ pkg-config qtbase5-dev libgumbo-dev libexpat1-dev libzip-dev zlib1g-dev fonts-dejavu-core)
+# dpkg-shlibdeps reads the package's Depends off the binaries, with file
+# telling it which files are binaries; dpkg-buildflags gives the hardening.
+package_packages=("${run_packages[@]}" git dpkg-dev file)
 # The Windows build: Qt from Debian's source, MinGW-w64 and the installer maker
 windows_packages=(
     "${run_packages[@]}" dpkg-dev xz-utils ca-certificates
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev nsis
 )
-test_packages=(
+# The g++ build with its benchmarks and the clang build with the sanitizers
+# and fuzzing, both with every test. clang's runtime, whose name carries the
+# version of the release's clang, is added once clang is installed.
+suites_packages=(
     "${run_packages[@]}" git
-    clang libclang-rt-14-dev clang-tidy clang-format cppcheck
+    clang clang-tidy clang-format cppcheck
     libbenchmark-dev
     xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev
-    icoutils
-    desktop-file-utils appstream man-db time
+    desktop-file-utils appstream man-db time file
     icu-devtools gettext
     # office documents and e-books: the libraries that make them, and their readers
     python3-docx python3-odf libreoffice-writer-nogui epubcheck
-    "${windows_packages[@]}" wine wine64 file zip unzip
-    # packages: the .deb, its checks and a clean root to install it in
-    lintian reuse mmdebstrap ca-certificates
+)
+test_packages=(
+    "${suites_packages[@]}" "${package_packages[@]}" "${windows_packages[@]}"
+    icoutils wine wine64 zip unzip
+    # packages: the .deb, its checks and the clean roots of Debian 12 and 13
+    lintian devscripts reuse mmdebstrap ca-certificates
 )
 
 case "${1:-}" in
     run) wanted=("${run_packages[@]}") ;;
+    package) wanted=("${package_packages[@]}") ;;
     windows) wanted=("${windows_packages[@]}") ;;
+    suites) wanted=("${suites_packages[@]}") ;;
     test) wanted=("${test_packages[@]}") ;;
-    *) echo "usage: $0 run|windows|test" >&2; exit 2 ;;
+    *) echo "usage: $0 run|package|windows|suites|test" >&2; exit 2 ;;
 esac
-
-missing=()
-for package in "${wanted[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-        missing+=("$package")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-"${as_root[@]}" apt-get update
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+updated=false
+
+# install PACKAGE...: those of them not yet installed, after one apt-get update.
+install() {
+    local package missing=()
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    if ! $updated; then
+        "${as_root[@]}" apt-get update
+        updated=true
+    fi
+    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+install "${wanted[@]}"
+
+# clang's sanitizer and fuzzer runtime, of the clang-N the clang package depends on
+if dpkg-query -W -f='${Status}' clang 2>/dev/null | grep -q 'install ok installed'; then
+    version=$(dpkg-query -W -f='${Depends}' clang | grep -o -E '(^|[ ,])clang-[0-9]+' | head -n 1 | grep -o -E '[0-9]+')
+    [ -n "$version" ] || { echo "install-dependencies: cannot tell which clang-N the clang package is" >&2; exit 1; }
+    install "libclang-rt-$version-dev"
+fi

@@ -9,6 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$1
+# The web address and version that the build gives the sources.
+. "$build/identity.env"
 
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 mapfile -t units < <(git ls-files '*.cpp')
@@ -34,8 +36,8 @@ echo "== cppcheck"
 cppcheck --quiet --std=c++17 --language=c++ --library=qt \
     --enable=warning,style,performance,portability --suppress=useStlAlgorithm \
     --inline-suppr --error-exitcode=1 \
-    -I window -I transliteration -I documents -I cli -I tests/reference \
-    -DSLOVOPLET_WEB_ADDRESS='"slovoplet.example.org"' -DSLOVOPLET_VERSION='"0"' \
+    -I window -I transliteration -I documents -I cli -I reference \
+    -DSLOVOPLET_WEB_ADDRESS="\"$SLOVOPLET_WEB_ADDRESS\"" -DSLOVOPLET_VERSION="\"$SLOVOPLET_VERSION\"" \
     -DSLOVOPLET_CLI='"slovoplet-cli"' -DSLOVOPLET_FIXTURES='"fixtures"' \
     "${units[@]}"
 echo "static analysis: no findings"

@@ -3,24 +3,31 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # check-debian.sh BUILD-DIR SENDCLOSE
-# The Debian package of BUILD-DIR as a user gets it: made with CPack, checked
-# with lintian, installed with apt-get into a clean Debian 12 root (its
+# The Debian package as a user gets it, from the last commit of the source
+# BUILD-DIR was configured from: the source tarball, which holds exactly the
+# tracked files; the package built with the README's commands twice, from a
+# clone and, later, from the tarball unpacked in another folder, and the two
+# compared byte for byte; its hardening (hardening-check, lintian at every
+# level); installed with apt-get into a clean Debian 12 root (its
 # dependencies come from Debian alone), used there through a real session,
-# and purged, leaving no file of it behind. Then the source tarball, unpacked
-# and built offline with the README's command, the program started from it.
-# Needs root, network access to deb.debian.org, mmdebstrap, lintian, Xvfb.
+# and purged, leaving no file of it behind. Then the tarball built offline
+# with the README's command, the program started from it.
+# Needs root, network access to deb.debian.org, git, mmdebstrap, lintian,
+# hardening-check, Xvfb.
 set -euo pipefail
 build=$(realpath "$1")
 sendclose=$(realpath "$2")
 here=$(dirname "$(realpath "$0")")
+source=$(realpath "$here/../..")
 work=$build/package-check
+. "$build/identity.env"
 root=$work/root
 
 say() { echo "check-debian: $*"; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 [ "$(id -u)" -eq 0 ] || fail "a clean root can only be made and used as root"
-for tool in cpack lintian mmdebstrap xvfb-run unshare; do
+for tool in cpack git lintian hardening-check mmdebstrap xvfb-run unshare; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-dependencies.sh test installs it)"
 done
 
@@ -40,12 +47,47 @@ in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-
 rm -rf "$work"
 mkdir -p "$work"
 
-say "making the package"
-(cd "$build" && cpack -G DEB >"$work/cpack.log") || fail "cpack -G DEB failed; see $work/cpack.log"
-deb=$(find "$build" -maxdepth 1 -name 'slovoplet_*_amd64.deb' -newer "$work" | head -n 1)
+say "the source tarball"
+cmake --build "$build" --target dist >"$work/dist.log" 2>&1 ||
+    fail "the dist target could not make the source tarball; see $work/dist.log"
+tarball=$build/slovoplet-$SLOVOPLET_VERSION.tar.xz
+tar -tJf "$tarball" | sed -n "s#^slovoplet-$SLOVOPLET_VERSION/##p" | grep -v -e '/$' -e '^$' | sort >"$work/tarball-files"
+{ git -C "$source" -c core.quotePath=false ls-tree -r --name-only HEAD; echo release.env; } | sort >"$work/tracked-files"
+diff -u "$work/tracked-files" "$work/tarball-files" >&2 ||
+    fail "the source tarball does not hold exactly the tracked files and release.env"
+
+# build_package SOURCE-DIR: the README's commands, in a clean environment.
+build_package() {
+    (cd "$1" && env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME="$HOME" LANG=C.UTF-8 bash -c '
+        cmake --preset package &&
+            cmake --build --preset package --parallel "$(nproc)" &&
+            cpack --preset package') >"$work/$(basename "$1").log" 2>&1 ||
+        fail "the package would not build in $1; see $work/$(basename "$1").log"
+    find "$1/build-package" -maxdepth 1 -name 'slovoplet_*_amd64.deb' | head -n 1
+}
+
+say "the package, built from a clone"
+git clone --quiet "$source" "$work/clone" || fail "cannot clone $source"
+deb=$(build_package "$work/clone")
 [ -n "$deb" ] || fail "cpack made no slovoplet_*_amd64.deb"
-say "lintian $(basename "$deb")"
-lintian --fail-on error,warning "$deb" || fail "lintian reports errors or warnings"
+say "the package again, later, from the tarball in another folder"
+mkdir -p "$work/elsewhere/deeper"
+tar -xJf "$tarball" -C "$work/elsewhere/deeper"
+again=$(build_package "$work/elsewhere/deeper/slovoplet-$SLOVOPLET_VERSION")
+[ -n "$again" ] || fail "cpack made no slovoplet_*_amd64.deb from the tarball"
+cmp "$deb" "$again" || fail "two builds of one commit gave different packages: $deb $again"
+
+say "hardening-check and lintian $(basename "$deb")"
+mkdir -p "$work/unpacked"
+dpkg-deb --extract "$deb" "$work/unpacked"
+# The five features Debian's hardening flags give: PIE, the stack protector,
+# fortified functions (or none that could be), read-only relocations bound
+# at start.
+hardening-check --nostackclash --nocfprotection     "$work/unpacked/usr/bin/slovoplet" "$work/unpacked/usr/bin/slovoplet-cli" >"$work/hardening.log" ||
+    { cat "$work/hardening.log" >&2; fail "hardening-check finds a feature missing"; }
+lintian --fail-on error,warning --display-info "$deb" | tee "$work/lintian.log" ||
+    fail "lintian reports errors or warnings"
+grep -q 'hardening' "$work/lintian.log" && fail "lintian reports a hardening tag"
 
 say "making a clean Debian 12 root"
 mmdebstrap --quiet --variant=minbase bookworm "$root" http://deb.debian.org/debian >"$work/mmdebstrap.log" 2>&1 ||
@@ -86,7 +128,7 @@ cat >"$root/tmp/start-slovoplet" <<'SCRIPT'
 exec env -i PATH=/usr/bin:/bin LANG=C.UTF-8 HOME=/root \
     DISPLAY="$DISPLAY" XAUTHORITY="$XAUTHORITY" /usr/bin/slovoplet "$@"
 SCRIPT
-SLOVOPLET_DESKTOP_ENTRY=$root/usr/share/applications/org.example.slovoplet.desktop \
+SLOVOPLET_DESKTOP_ENTRY=$root/usr/share/applications/$SLOVOPLET_APP_ID.desktop \
     session "$root" "$work/session" chroot "$root" /bin/sh /tmp/start-slovoplet ||
     fail "the session with the installed program failed"
 
@@ -104,16 +146,12 @@ done <"$work/package-files"
 compgen -G "$root/var/lib/dpkg/info/slovoplet.*" >/dev/null && fail "dpkg's records of the package are left"
 
 say "the source tarball, built offline with scripts/run.sh"
-(cd "$build" && cpack --config CPackSourceConfig.cmake >"$work/cpack-source.log") ||
-    fail "cpack could not make the source tarball; see $work/cpack-source.log"
-tarball=$(find "$build" -maxdepth 1 -name 'slovoplet-*.tar.xz' -newer "$work" | head -n 1)
-[ -n "$tarball" ] || fail "cpack made no slovoplet-*.tar.xz"
 mkdir -p "$work/source"
 tar -xJf "$tarball" -C "$work/source"
-source=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d)
+source=$work/source/slovoplet-$SLOVOPLET_VERSION
 # run.sh ends by becoming the program, so the session waits for its window
 # while it builds; without a network, nothing can be fetched on the way.
 SLOVOPLET_WINDOW_TIMEOUT=900 session / "$work/source-session" \
     bash -c 'exec >"$0" 2>&1; exec unshare --net bash "$1"' "$work/source-build.log" "$source/scripts/run.sh" ||
     fail "the source tarball did not build and start offline; see $work/source-build.log"
-say "PASS: package, clean install, purge and source tarball"
+say "PASS: source tarball, reproducible hardened package, clean install, purge, offline build"
