@@ -15,8 +15,10 @@ bash scripts/install-dependencies.sh windows
 qt=$(bash scripts/build-windows-qt.sh)
 parsers=$(bash scripts/build-windows-parsers.sh)
 
-# pkg-config sees the parsers built for Windows, never the machine's own.
+# pkg-config sees the parsers built for Windows, never the machine's own;
+# the benchmarks, which Google Benchmark has no MinGW build for, are Linux's.
 PKG_CONFIG_LIBDIR=$parsers/lib/pkgconfig cmake -S . -B build-windows -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_PREFIX_PATH="$qt;$parsers" "$@"
+    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_PREFIX_PATH="$qt;$parsers" \
+    -DSLOVOPLET_BUILD_BENCHMARKS=OFF "$@"
 cmake --build build-windows --parallel "$(nproc)"
 (cd build-windows && cpack -G ZIP && cpack -G NSIS)

@@ -27,14 +27,14 @@ suites_packages=(
     clang clang-tidy clang-format cppcheck
     libbenchmark-dev
     xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev
-    desktop-file-utils appstream man-db time file
+    desktop-file-utils appstream man-db time file zip
     icu-devtools gettext
     # office documents and e-books: the libraries that make them, and their readers
     python3-docx python3-odf libreoffice-writer-nogui epubcheck
 )
 test_packages=(
     "${suites_packages[@]}" "${package_packages[@]}" "${windows_packages[@]}"
-    icoutils wine wine64 zip unzip
+    icoutils wine wine64 unzip
     # packages: the .deb, its checks and the clean roots of Debian 12 and 13
     lintian devscripts reuse mmdebstrap ca-certificates
 )

@@ -70,6 +70,7 @@ mount -t overlay overlay -o "lowerdir=$base,upperdir=$work/changes,workdir=$work
 mounts+=("$root")
 bind /proc "$root"
 bind /dev "$root"
+bind /dev/pts "$root"
 mkdir -p "$root/dev/shm" && mount -t tmpfs tmpfs "$root/dev/shm" && mounts+=("$root/dev/shm")
 
 say "copying the tracked files into /src"

@@ -83,7 +83,7 @@ dpkg-deb --extract "$deb" "$work/unpacked"
 # The five features Debian's hardening flags give: PIE, the stack protector,
 # fortified functions (or none that could be), read-only relocations bound
 # at start.
-hardening-check --nostackclash --nocfprotection     "$work/unpacked/usr/bin/slovoplet" "$work/unpacked/usr/bin/slovoplet-cli" >"$work/hardening.log" ||
+hardening-check --nocfprotection     "$work/unpacked/usr/bin/slovoplet" "$work/unpacked/usr/bin/slovoplet-cli" >"$work/hardening.log" ||
     { cat "$work/hardening.log" >&2; fail "hardening-check finds a feature missing"; }
 lintian --fail-on error,warning --display-info "$deb" | tee "$work/lintian.log" ||
     fail "lintian reports errors or warnings"

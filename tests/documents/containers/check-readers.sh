@@ -21,10 +21,14 @@ done
 # LibreOffice's own profile, so that no user's settings or lock get in.
 soffice -env:UserInstallation="file://$work/profile" --headless --convert-to txt:Text \
     --outdir "$work" "$work/converted-docx.docx" "$work/converted-odt.odt" >"$work/soffice.log" 2>&1
+# The words and their order are what the reader read: LibreOffice writes a
+# byte-order mark and CR LF line ends, and its releases lay a table's cells
+# out on one line with tabs or on a line each.
+words() { sed -e '1s/^\xef\xbb\xbf//' -e 's/\r$//' "$1" | tr '\t' '\n' | sed '/^$/d'; }
 for kind in docx odt; do
-    # LibreOffice writes a byte-order mark and CR LF line ends.
-    sed -e '1s/^\xef\xbb\xbf//' -e 's/\r$//' "$work/converted-$kind.txt" >"$work/$kind.txt"
-    if diff -u "$here/expected-$kind.txt" "$work/$kind.txt"; then
+    words "$work/converted-$kind.txt" >"$work/$kind.txt"
+    words "$here/expected-$kind.txt" >"$work/expected-$kind.txt"
+    if diff -u "$work/expected-$kind.txt" "$work/$kind.txt"; then
         pass "LibreOffice reads the converted $kind"
     else
         fail "LibreOffice reads other text from the converted $kind"
