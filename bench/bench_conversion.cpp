@@ -11,12 +11,21 @@
 // regime, both warm (large buffers come back from the heap that the previous
 // iteration freed) and both fresh (every large buffer is a new mapping whose
 // pages the kernel has to fault in and clear).
+//
+// The sample text repeats one paragraph, which a branch predictor learns;
+// with SLOVOPLET_REAL_TEXT naming a file of real text (bench/real-text.sh
+// makes one), the conversions run on it too. Each vector level runs beside
+// the scalar pass, on both texts and in both passes, UTF-16 and UTF-8.
 #include "cyrillictolatin.h"
 #include "latintocyrillic.h"
 #include "mainwindow.h"
 #include "previouspass.h"
 #include "referencetransliteration.h"
 #include "sampletext.h"
+#include "utf8transliterator.h"
+#include "vectorlevel.h"
+
+#include <QFile>
 
 #include <QApplication>
 #include <QPushButton>
@@ -28,6 +37,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -55,12 +66,31 @@ const char *memoryName(Memory memory)
     return memory == Memory::Warm ? "warm" : "fresh";
 }
 
-const QString &sample(int length)
+// The real text's first `length` units, read over again if it is shorter.
+QString realText(int length)
 {
-    static std::map<int, QString> texts;
-    auto it = texts.find(length);
-    if (it == texts.end())
-        it = texts.emplace(length, Reference::serbianLatinText(length)).first;
+    QFile file(qEnvironmentVariable("SLOVOPLET_REAL_TEXT"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read SLOVOPLET_REAL_TEXT\n");
+        std::exit(1);
+    }
+    const QString whole = QString::fromUtf8(file.readAll());
+    QString text;
+    while (text.size() < length)
+        text += whole.left(length - text.size());
+    return text;
+}
+
+enum class Text { Prose, Real };
+
+const QString &sample(int length, Text kind = Text::Prose)
+{
+    static std::map<std::pair<int, Text>, QString> texts;
+    auto it = texts.find({ length, kind });
+    if (it == texts.end()) {
+        QString text = kind == Text::Prose ? Reference::serbianLatinText(length) : realText(length);
+        it = texts.emplace(std::make_pair(length, kind), std::move(text)).first;
+    }
     return it->second;
 }
 
@@ -74,10 +104,10 @@ void countBytes(benchmark::State &state)
 // regime two untimed runs first leave a freed buffer of the result's size in
 // the heap.
 template<typename Work>
-void measureOnSample(benchmark::State &state, Work work, Memory memory)
+void measureOnSample(benchmark::State &state, Work work, Memory memory, Text kind = Text::Prose)
 {
     useMemory(memory);
-    const QString &text = sample(int(state.range(0)));
+    const QString &text = sample(int(state.range(0)), kind);
     if (memory == Memory::Warm) {
         for (int warmUp = 0; warmUp < 2; ++warmUp)
             benchmark::DoNotOptimize(work(text).data());
@@ -118,6 +148,74 @@ void registerOnSample(const char *name, Conversion work, Memory memory,
         benchmark->Arg(length);
     if (work == Reference::latinToCyrillic)
         benchmark->Unit(benchmark::kMillisecond);
+}
+
+// The UTF-8 pass as the command line drives it: 1 MiB blocks into an
+// output buffer that keeps its capacity from block to block.
+void measureUtf8(benchmark::State &state, Text kind)
+{
+    useMemory(Memory::Warm);
+    const QByteArray bytes = sample(int(state.range(0)), kind).toUtf8();
+    constexpr int block = 1 << 20;
+    QByteArray out;
+    for (auto _ : state) {
+        Transliteration::Utf8Transliterator pass;
+        for (int at = 0; at < bytes.size(); at += block) {
+            out.resize(0);
+            pass.feed(bytes.constData() + at, qMin(block, bytes.size() - at), out);
+            benchmark::DoNotOptimize(out.data());
+        }
+        pass.finish(out);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+void copyUtf8(benchmark::State &state, Text kind)
+{
+    useMemory(Memory::Warm);
+    const QByteArray bytes = sample(int(state.range(0)), kind).toUtf8();
+    QByteArray out(bytes.size(), Qt::Uninitialized);
+    for (auto _ : state) {
+        std::memcpy(out.data(), bytes.constData(), std::size_t(bytes.size()));
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+const char *textName(Text kind)
+{
+    return kind == Text::Prose ? "Text" : "RealText";
+}
+
+// Each level's conversion, both passes, at 10 million units of each text,
+// and the copies they are set beside.
+void registerLevels(Text kind)
+{
+    const std::string text = textName(kind);
+    benchmark::RegisterBenchmark(("warm/copy" + text).c_str(), [kind](benchmark::State &state) {
+        measureOnSample(state, copyText, Memory::Warm, kind);
+    })->Arg(10 * million);
+    benchmark::RegisterBenchmark(("warm/copyUtf8" + text).c_str(), [kind](benchmark::State &state) {
+        copyUtf8(state, kind);
+    })->Arg(10 * million);
+    const std::string convert = "warm/convert" + text;
+    const std::string convertUtf8 = "warm/convertUtf8" + text;
+    for (Transliteration::VectorLevel level : Transliteration::availableVectorLevels()) {
+        const std::string suffix = '.' + Transliteration::vectorLevelName(level).toStdString();
+        benchmark::RegisterBenchmark((convert + suffix).c_str(),
+                                     [kind, level](benchmark::State &state) {
+                                         Transliteration::setVectorLevel(level);
+                                         measureOnSample(state, Transliteration::latinToCyrillic,
+                                                         Memory::Warm, kind);
+                                     })
+            ->Arg(10 * million);
+        benchmark::RegisterBenchmark((convertUtf8 + suffix).c_str(),
+                                     [kind, level](benchmark::State &state) {
+                                         Transliteration::setVectorLevel(level);
+                                         measureUtf8(state, kind);
+                                     })
+            ->Arg(10 * million);
+    }
 }
 
 // A shown window with the sample text in its input box.
@@ -174,6 +272,9 @@ void registerConversions()
                      { thousand, million, 10 * million });
     registerOnSample("convertTextStepByStep", Reference::latinToCyrillic, Memory::Warm,
                      { thousand, million });
+    registerLevels(Text::Prose);
+    if (!qEnvironmentVariableIsEmpty("SLOVOPLET_REAL_TEXT"))
+        registerLevels(Text::Real);
 }
 
 BENCHMARK(clickConvert)->Arg(million)->Arg(10 * million)->Unit(benchmark::kMillisecond);
@@ -230,9 +331,31 @@ public:
         printRatio("fresh/copyText", "fresh/copyText", "50000000", "10000000");
         for (const char *length : { "1000000", "10000000" })
             printRatio("clickConvert", "useTextBoxes", length, length);
+        printLevelRatios();
     }
 
 private:
+    // Each level beside the copy and beside the scalar pass.
+    void printLevelRatios() const
+    {
+        const std::string length = std::to_string(10 * million);
+        for (const char *text : { "Text", "RealText" }) {
+            for (const char *pass : { "", "Utf8" }) {
+                const std::string convert = std::string("warm/convert") + pass + text;
+                const std::string copy = std::string("warm/copy") + pass + text;
+                for (Transliteration::VectorLevel level :
+                     Transliteration::availableVectorLevels()) {
+                    const std::string name
+                        = convert + '.' + Transliteration::vectorLevelName(level).toStdString();
+                    printRatio(name.c_str(), copy.c_str(), length.c_str(), length.c_str());
+                    if (level != Transliteration::VectorLevel::Scalar)
+                        printRatio((convert + ".scalar").c_str(), name.c_str(), length.c_str(),
+                                   length.c_str());
+                }
+            }
+        }
+    }
+
     void printRatio(const char *name, const char *baseName, const char *length,
                     const char *baseLength) const
     {
@@ -242,7 +365,7 @@ private:
         const auto foundBase = secondsPerIteration.find(base);
         if (found == secondsPerIteration.end() || foundBase == secondsPerIteration.end())
             return;
-        std::printf("  %-36s / %-28s %8.2f\n", run.c_str(), base.c_str(),
+        std::printf("  %-44s / %-32s %8.2f\n", run.c_str(), base.c_str(),
                     found->second / foundBase->second);
     }
 

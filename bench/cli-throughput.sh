@@ -2,20 +2,23 @@
 # SPDX-FileCopyrightText: 2026 The Slovoplet developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# cli-throughput.sh SLOVOPLET-CLI [WORK-DIR] [LINES]
+# cli-throughput.sh SLOVOPLET-CLI [WORK-DIR] [REAL-TEXT]
 # Converts 256 MB of Serbian prose in the Latin script from a file on a tmpfs
-# into a file beside it, and sets the time beside that of `cat` (reading and
-# writing alone), of ICU's `uconv -x` and of `sed -f` with the same 70
-# replacements, taken from the program's own letter table with its pairs
-# first. The two slow ones convert a 16 MB slice and their time is scaled up;
-# all three outputs of that slice must be byte-identical. Then the peak memory
+# into a file beside it, and sets the time beside the floor of a converter
+# (bench_io_floor, built beside the program: the same reads and an output of
+# the same size written from memory) and beside `cat`, which copies file to
+# file inside the kernel; the same for REAL-TEXT (real messages shuffled,
+# bench/real-text.sh, which a branch predictor cannot learn as it learns the
+# repeated prose), and for each vector level. Then `uconv -x` and `sed -f`
+# with the same 70 replacements, taken from the program's own letter table
+# with its pairs first, on a 16 MB slice with their time scaled up; all
+# three outputs of that slice must be byte-identical. Then the peak memory
 # of a 10 MB and a 2 GiB stream through a pipe. Last the document formats,
-# on the prose or on the lines of LINES (real text: real messages shuffled,
-# say, which a branch predictor cannot learn as it learns the repeated
-# prose), laid out as each format.
+# on the prose or on the lines of REAL-TEXT, laid out as each format.
 set -euo pipefail
 cli=$(realpath "$1")
 work=${2:-/dev/shm/slovoplet-bench}
+floor=$(realpath "$(dirname "$cli")/../bench/bench_io_floor")
 source_dir=$(dirname "$(realpath "$0")")/..
 export LC_ALL=C.UTF-8
 for tool in uconv sed /usr/bin/time; do
@@ -57,20 +60,38 @@ seconds() { # COMMAND...: runs it and prints its wall time in seconds
 }
 into() { local out=$1; shift; "$@" >"$out"; }
 
+best() { # COMMAND...: the shortest wall time of three runs
+    local a b c
+    a=$(seconds "$@") b=$(seconds "$@") c=$(seconds "$@")
+    printf '%s\n%s\n%s\n' "$a" "$b" "$c" | sort -n | head -n 1
+}
+ratio() { awk -v a="$1" -v b="$2" -v s="${3:-1}" 'BEGIN { printf "%.2f\n", a * s / b }'; }
+
+# throughput LABEL FILE: slovoplet-cli at every level against the floor and cat
+throughput() {
+    local label=$1 file=$2 out_size floor_time cat_time level time
+    "$cli" "$file" >"$work/out.cli"
+    out_size=$(stat -c %s "$work/out.cli")
+    floor_time=$(best "$floor" "$file" "$work/out.floor" "$out_size")
+    cat_time=$(best into "$work/out.cat" cat "$file")
+    echo "$label: input $(stat -c %s "$file") bytes, output $out_size bytes; floor $floor_time s, cat $cat_time s"
+    for level in scalar sse4.1 avx2; do
+        time=$(SLOVOPLET_VECTOR_LEVEL=$level best into "$work/out.level" "$cli" "$file")
+        cmp -s "$work/out.level" "$work/out.cli" || { echo "$level gives other bytes" >&2; exit 1; }
+        echo "  $level: $time s; / floor $(ratio "$time" "$floor_time"), / cat $(ratio "$time" "$cat_time")"
+    done
+}
+throughput "prose" "$prose"
+[ -n "${3:-}" ] && throughput "real text" "$3"
+
 size=$(stat -c %s "$prose")
 scale=$(awk -v a="$size" -v b="$(stat -c %s "$slice")" 'BEGIN { printf "%.3f\n", a / b }')
-cat_time=$(seconds into "$work/out.cat" cat "$prose")
 cli_time=$(seconds into "$work/out.cli" "$cli" "$prose")
 uconv_time=$(seconds into "$work/slice.uconv" uconv -f utf-8 -t utf-8 -x "$(cat "$work/rules.icu")" "$slice")
 sed_time=$(seconds into "$work/slice.sed" sed -f "$work/rules.sed" "$slice")
 "$cli" "$slice" >"$work/slice.cli"
 cmp "$work/slice.cli" "$work/slice.uconv" || { echo "uconv's output differs" >&2; exit 1; }
 cmp "$work/slice.cli" "$work/slice.sed" || { echo "sed's output differs" >&2; exit 1; }
-
-ratio() { awk -v a="$1" -v b="$2" -v s="${3:-1}" 'BEGIN { printf "%.2f\n", a * s / b }'; }
-echo "input $size bytes, output $(stat -c %s "$work/out.cli") bytes (tmpfs $work)"
-echo "cat $cat_time s, slovoplet-cli $cli_time s, uconv $uconv_time s and sed $sed_time s for 1/$scale"
-echo "slovoplet-cli / cat:   $(ratio "$cli_time" "$cat_time")"
 echo "uconv / slovoplet-cli: $(ratio "$uconv_time" "$cli_time" "$scale")"
 echo "sed / slovoplet-cli:   $(ratio "$sed_time" "$cli_time" "$scale")"
 
@@ -101,11 +122,6 @@ LC_ALL=C tr -d '\000-\010\013\014\016-\037' <"$lines" | sed 's/&/\&amp;/g; s/</\
 { echo '<?xml version="1.0" encoding="UTF-8"?><book xml:lang="sr-Latn">'; sed 's/.*/<p>&<\/p>/' "$work/lines.escaped"; echo '</book>'; } >"$work/lines.xml"
 awk '{ printf "%d\n00:00:01,000 --> 00:00:02,000\n%s\n\n", NR, $0 }' "$lines" >"$work/lines.srt"
 { printf 'WEBVTT\n\n'; awk '{ printf "00:00:01.000 --> 00:00:02.000\n%s\n\n", $0 }' "$lines"; } >"$work/lines.vtt"
-best() { # COMMAND...: the shortest wall time of three runs
-    local a b c
-    a=$(seconds "$@") b=$(seconds "$@") c=$(seconds "$@")
-    printf '%s\n%s\n%s\n' "$a" "$b" "$c" | sort -n | head -n 1
-}
 format_ratio() { # LABEL FILE OPTION...: time of the format against plain text
     local label=$1 file=$2 plain formatted
     shift 2

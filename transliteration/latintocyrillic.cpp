@@ -4,6 +4,7 @@
 #include "latintocyrillic.h"
 
 #include "letterlookup.h"
+#include "vectorkernels.h"
 
 namespace Transliteration {
 
@@ -26,6 +27,9 @@ QString latinToCyrillic(const QString &text)
     auto *const begin = reinterpret_cast<char16_t *>(result.data());
     char16_t *out = begin;
 
+    // The vector kernel, where the processor has one, converts all but the
+    // last few units, stopping where a key may start.
+    in = vectorKernels().utf16(in, last + 1, out);
     while (in < last) {
         const char16_t unit = *in;
         if (unit >= LetterLookup::keyLimit) {

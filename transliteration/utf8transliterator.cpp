@@ -4,6 +4,7 @@
 #include "utf8transliterator.h"
 
 #include "letterlookup.h"
+#include "vectorkernels.h"
 
 #include <algorithm>
 #include <array>
@@ -103,6 +104,9 @@ const Byte *convertBytes(const Byte *in, const Byte *end, bool atEnd, Byte *&out
     // A local copy: bytes written through `out` itself could alias it, which
     // would make the compiler store and reload it for every letter.
     Byte *o = out;
+    // The vector kernel, where the processor has one, converts all but the
+    // last few bytes, stopping where a key may start.
+    in = vectorKernels().utf8(in, end, o);
     while (in < end) {
         const Candidate first = readCandidate(in, end, atEnd);
         if (first.length == 0)

@@ -3,8 +3,9 @@
 
 // libFuzzer target: every UTF-16 text, lone surrogates and NUL included, must
 // convert to exactly what the step-by-step reference gives, and keep the
-// properties that hold for every input.
+// properties that hold for every input, at every vector level.
 #include "latintocyrillic.h"
+#include "levelcheck.h"
 #include "referencetransliteration.h"
 
 #include <cstddef>
@@ -60,5 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     check(Transliteration::latinToCyrillic(result) == result);
     const int pairs = checkUnitsInPlace(input, result);
     check(result.size() == input.size() - pairs);
+    checkEveryLevel([&] { return Transliteration::latinToCyrillic(input); });
     return 0;
 }

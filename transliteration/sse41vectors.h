@@ -1,0 +1,149 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#ifndef SSE41VECTORS_H
+#define SSE41VECTORS_H
+
+// The vector operations of SSE4.1 and POPCNT, 16 bytes a vector, that the
+// vector passes are written over (vectorpass.h). For files built with those
+// instructions alone.
+
+#include "vectortables.h"
+
+#include <immintrin.h>
+
+#include <cstdint>
+
+namespace Transliteration {
+
+namespace {
+
+using Byte = unsigned char;
+
+constexpr auto compressBytes = makeCompressShuffles<1>();
+constexpr auto compressUnits = makeCompressShuffles<2>();
+
+// Writes the bytes of an 8-byte group that `keep` names, packed together, and
+// 8 - popcount(keep) bytes of no meaning after them.
+Byte *writeGroup(__m128i group, unsigned keep, Byte *out)
+{
+    const __m128i shuffle
+        = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(compressBytes[keep].data()));
+    _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_shuffle_epi8(group, shuffle));
+    return out + __builtin_popcount(keep);
+}
+
+// Writes the units of an 8-unit group that `keep` names, packed together, and
+// units of no meaning after them up to 8.
+char16_t *writeUnitGroup(__m128i group, unsigned keep, char16_t *out)
+{
+    const __m128i shuffle
+        = _mm_loadu_si128(reinterpret_cast<const __m128i *>(compressUnits[keep].data()));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_shuffle_epi8(group, shuffle));
+    return out + __builtin_popcount(keep);
+}
+
+struct Sse41
+{
+    using Vector = __m128i;
+    struct Units
+    {
+        __m128i first;
+        __m128i second;
+    };
+    static constexpr int width = 16;
+
+    static Vector load(const Byte *bytes)
+    {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes));
+    }
+    static void store(Byte *bytes, Vector v)
+    {
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(bytes), v);
+    }
+    static Vector table(const std::uint8_t *entries) { return load(entries); }
+    static Vector splat(Byte byte) { return _mm_set1_epi8(static_cast<char>(byte)); }
+    static Vector zero() { return _mm_setzero_si128(); }
+    static Vector shuffle(Vector table, Vector index) { return _mm_shuffle_epi8(table, index); }
+    static Vector bitAnd(Vector a, Vector b) { return _mm_and_si128(a, b); }
+    static Vector bitOr(Vector a, Vector b) { return _mm_or_si128(a, b); }
+    static Vector bitNot(Vector a) { return _mm_xor_si128(a, _mm_set1_epi8(-1)); }
+    static Vector equal(Vector a, Vector b) { return _mm_cmpeq_epi8(a, b); }
+    static Vector greater(Vector a, Vector b) { return _mm_cmpgt_epi8(a, b); }
+    static Vector subtract(Vector a, Vector b) { return _mm_sub_epi8(a, b); }
+    static Vector blend(Vector a, Vector b, Vector takeB) { return _mm_blendv_epi8(a, b, takeB); }
+    static std::uint32_t mask(Vector v) { return std::uint32_t(_mm_movemask_epi8(v)); }
+
+    template<int bits>
+    static Vector shiftWordsLeft(Vector v)
+    {
+        return _mm_slli_epi16(v, bits);
+    }
+
+    // Lane i takes lane i - 1; lane 0 takes nothing.
+    static Vector shiftLanesIn(Vector v) { return _mm_slli_si128(v, 1); }
+
+    // Lane by lane, `first` where keepFirst has the lane, then `second`
+    // where keepSecond has it.
+    static Byte *writeInterleaved(Vector first, Vector second, Vector keepFirst, Vector keepSecond,
+                                  Byte *out)
+    {
+        const __m128i low = _mm_unpacklo_epi8(first, second);
+        const __m128i high = _mm_unpackhi_epi8(first, second);
+        const unsigned keepLow
+            = unsigned(_mm_movemask_epi8(_mm_unpacklo_epi8(keepFirst, keepSecond)));
+        const unsigned keepHigh
+            = unsigned(_mm_movemask_epi8(_mm_unpackhi_epi8(keepFirst, keepSecond)));
+        out = writeGroup(low, keepLow & 0xFF, out);
+        out = writeGroup(_mm_srli_si128(low, 8), keepLow >> 8, out);
+        out = writeGroup(high, keepHigh & 0xFF, out);
+        return writeGroup(_mm_srli_si128(high, 8), keepHigh >> 8, out);
+    }
+
+    static Units loadUnits(const char16_t *units)
+    {
+        return { _mm_loadu_si128(reinterpret_cast<const __m128i *>(units)),
+                 _mm_loadu_si128(reinterpret_cast<const __m128i *>(units + 8)) };
+    }
+
+    static Vector lowBytes(Units u)
+    {
+        const __m128i low = _mm_set1_epi16(0xFF);
+        return _mm_packus_epi16(_mm_and_si128(u.first, low), _mm_and_si128(u.second, low));
+    }
+
+    static Vector highBytes(Units u)
+    {
+        return _mm_packus_epi16(_mm_srli_epi16(u.first, 8), _mm_srli_epi16(u.second, 8));
+    }
+
+    // Each unit whose code is not 0 replaced by the Cyrillic letter of the code.
+    static Units replaceUnits(Units u, Vector code)
+    {
+        return { replaced(u.first, _mm_cvtepu8_epi16(code)),
+                 replaced(u.second, _mm_cvtepu8_epi16(_mm_srli_si128(code, 8))) };
+    }
+
+    static __m128i replaced(__m128i units, __m128i code)
+    {
+        const __m128i keep = _mm_cmpeq_epi16(code, _mm_setzero_si128());
+        return _mm_blendv_epi8(_mm_add_epi16(code, _mm_set1_epi16(0x3FF)), units, keep);
+    }
+
+    static char16_t *writeUnits(Units u, std::uint64_t keep, char16_t *out)
+    {
+        if (keep == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out), u.first);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8), u.second);
+            return out + 16;
+        }
+        out = writeUnitGroup(u.first, keep & 0xFF, out);
+        return writeUnitGroup(u.second, keep >> 8 & 0xFF, out);
+    }
+};
+
+} // namespace
+
+} // namespace Transliteration
+
+#endif // SSE41VECTORS_H

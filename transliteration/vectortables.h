@@ -1,0 +1,186 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#ifndef VECTORTABLES_H
+#define VECTORTABLES_H
+
+#include "lettermap.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace Transliteration {
+
+// letterMap turned by the compiler into the 16-entry tables that the vector
+// passes look letters up in, one byte per entry, with a byte shuffle. Every
+// property of the table that the passes rely on is checked here, and a table
+// that breaks one stops the build.
+//
+// A letter's code is its replacement's offset from U+0400 plus one, so that 0
+// stands for "no replacement" and a code fits in seven bits. Keys are found
+// through two 64-entry tables, four shuffles each: an ASCII key by its code
+// point minus 0x40, a key of Latin Extended-A (two bytes in UTF-8, lead C4 or
+// C5) by the low six bits of its code point, with bit 7 of the entry telling
+// the lead (set for C5, U+0140 to U+017F).
+struct VectorTables
+{
+    using Table64 = std::array<std::uint8_t, 64>;
+    using Table16 = std::array<std::uint8_t, 16>;
+
+    static constexpr std::uint8_t leadC5 = 0x80;
+    static constexpr std::uint8_t firstIdBits = 0x0F;
+    static constexpr std::uint8_t secondClassBits = 0x70;
+    static constexpr std::size_t maxSecondClasses = 7;
+    static constexpr std::size_t maxFirsts = 15;
+
+    // ASCII 0x40 to 0x7F: the single letter's code.
+    Table64 asciiLetter{};
+    // ASCII 0x40 to 0x7F: the id (1 to 15) of a letter that starts a pair in
+    // the low four bits, the class (1 to 7) of a letter that ends one in the
+    // next three.
+    Table64 asciiPairRole{};
+    // Latin Extended-A by its low six bits: the letter's code, and the lead.
+    Table64 extendedLetter{};
+    // Latin Extended-A by its low six bits: the class of a letter that ends a
+    // pair (bits 4 to 6), and the lead.
+    Table64 extendedPairRole{};
+    // The pairs by the id of their first letter: for each first letter, up
+    // to maxChoices of them, each as the class its second must have (in bits
+    // 4 to 6) and the pair's code.
+    static constexpr std::size_t maxChoices = 4;
+    struct PairChoice
+    {
+        Table16 secondClass{};
+        Table16 code{};
+    };
+    std::array<PairChoice, maxChoices> pairChoices{};
+    std::size_t choices = 0;
+    std::size_t secondClasses = 0;
+
+    constexpr VectorTables()
+    {
+        for (const Letter &letter : letterMap) {
+            if (letter.latin.size() == 1)
+                addLetter(letter.latin[0], letter.cyrillic);
+        }
+        for (const Letter &letter : letterMap) {
+            if (letter.latin.size() == 2)
+                addPair(letter.latin[0], letter.latin[1], letter.cyrillic);
+        }
+    }
+
+    static constexpr bool isAsciiKey(char16_t c) { return c >= 0x40 && c < 0x80; }
+    static constexpr bool isExtendedKey(char16_t c) { return c >= 0x100 && c < 0x180; }
+
+private:
+    static constexpr std::uint8_t codeOf(char16_t cyrillic)
+    {
+        if (cyrillic < 0x400 || cyrillic >= 0x460)
+            throw "a replacement lies outside U+0400 to U+045F, two bytes in UTF-8 with lead D0 or "
+                  "D1";
+        return static_cast<std::uint8_t>(cyrillic - 0x400 + 1);
+    }
+
+    static constexpr std::uint8_t leadOf(char16_t c) { return c >= 0x140 ? leadC5 : 0; }
+
+    constexpr void addLetter(char16_t latin, char16_t cyrillic)
+    {
+        if (isAsciiKey(latin)) {
+            asciiLetter[latin - 0x40] = codeOf(cyrillic);
+        } else if (isExtendedKey(latin)) {
+            std::uint8_t &entry = extendedLetter[latin & 0x3F];
+            if (entry != 0)
+                throw "two keys of Latin Extended-A share their low six bits";
+            entry = codeOf(cyrillic) | leadOf(latin);
+        } else {
+            throw "a key lies outside ASCII 0x40 to 0x7F and Latin Extended-A";
+        }
+    }
+
+    constexpr void addPair(char16_t first, char16_t second, char16_t cyrillic)
+    {
+        if (!isAsciiKey(first))
+            throw "a pair starts with a letter outside ASCII";
+        if (firstIdOf(second) != 0 || secondClassOf(first) != 0)
+            throw "a letter both starts and ends pairs";
+        std::uint8_t id = firstIdOf(first);
+        if (id == 0) {
+            id = static_cast<std::uint8_t>(countFirsts() + 1);
+            if (id > maxFirsts)
+                throw "more letters start pairs than four bits number";
+            asciiPairRole[first - 0x40] |= id;
+        }
+        std::uint8_t secondClass = secondClassOf(second);
+        if (secondClass == 0) {
+            secondClass = static_cast<std::uint8_t>(++secondClasses);
+            if (secondClasses > maxSecondClasses)
+                throw "more letters end pairs than three bits number";
+            const std::uint8_t role = static_cast<std::uint8_t>(secondClass << 4);
+            if (isAsciiKey(second))
+                asciiPairRole[second - 0x40] |= role;
+            else if (isExtendedKey(second))
+                extendedPairRole[second & 0x3F] = role | leadOf(second);
+            else
+                throw "a pair ends with a letter outside ASCII and Latin Extended-A";
+        }
+        std::size_t choice = 0;
+        while (choice < maxChoices && pairChoices[choice].code[id] != 0)
+            ++choice;
+        if (choice == maxChoices)
+            throw "a letter starts more pairs than the choices hold";
+        pairChoices[choice].secondClass[id] = static_cast<std::uint8_t>(secondClass << 4);
+        pairChoices[choice].code[id] = codeOf(cyrillic);
+        choices = choice + 1 > choices ? choice + 1 : choices;
+    }
+
+    constexpr std::uint8_t firstIdOf(char16_t c) const
+    {
+        return isAsciiKey(c) ? asciiPairRole[c - 0x40] & firstIdBits : 0;
+    }
+
+    constexpr std::uint8_t secondClassOf(char16_t c) const
+    {
+        if (isAsciiKey(c))
+            return (asciiPairRole[c - 0x40] & secondClassBits) >> 4;
+        if (isExtendedKey(c) && (extendedPairRole[c & 0x3F] & leadC5) == leadOf(c))
+            return (extendedPairRole[c & 0x3F] & secondClassBits) >> 4;
+        return 0;
+    }
+
+    constexpr std::size_t countFirsts() const
+    {
+        std::size_t count = 0;
+        for (std::uint8_t role : asciiPairRole)
+            count += (role & firstIdBits) != 0;
+        return count;
+    }
+};
+
+// Not inline, for the reason letterLookup is not.
+constexpr VectorTables vectorTables;
+
+// The 8-entry groups that the passes write out: for each mask of the entries
+// kept, the shuffle that moves them to the front, byte by byte (entries of
+// one byte) or in pairs of bytes (entries of two). 0x80 clears a byte.
+template<int entryBytes>
+constexpr std::array<std::array<std::uint8_t, 8 * entryBytes>, 256> makeCompressShuffles()
+{
+    std::array<std::array<std::uint8_t, 8 * entryBytes>, 256> shuffles{};
+    for (int mask = 0; mask < 256; ++mask) {
+        int at = 0;
+        for (int entry = 0; entry < 8; ++entry) {
+            if ((mask >> entry & 1) == 0)
+                continue;
+            for (int byte = 0; byte < entryBytes; ++byte)
+                shuffles[mask][at++] = static_cast<std::uint8_t>(entry * entryBytes + byte);
+        }
+        while (at < 8 * entryBytes)
+            shuffles[mask][at++] = 0x80;
+    }
+    return shuffles;
+}
+
+} // namespace Transliteration
+
+#endif // VECTORTABLES_H
