@@ -109,8 +109,10 @@ echo "peak memory: 10 MB pipe $(peak $((10 * 1000 * 1000))) KiB, 2 GiB pipe $(pe
 # tenth of a second is easily disturbed.
 lines=$work/lines.txt
 if [ -n "${3:-}" ]; then
-    : >"$lines"
-    while [ "$(stat -c %s "$lines")" -lt $((64 * 1000 * 1000)) ]; do cat "$3" >>"$lines"; done
+    : >"$lines.part"
+    while [ "$(stat -c %s "$lines.part")" -lt $((64 * 1000 * 1000)) ]; do cat "$3" >>"$lines.part"; done
+    head -c $((64 * 1000 * 1000)) "$lines.part" | head -n -1 >"$lines"
+    rm "$lines.part"
 else
     head -c $((64 * 1000 * 1000)) "$prose" | head -n -1 >"$lines"
 fi
