@@ -6,7 +6,8 @@
 # with warnings as errors and the benchmarks (build), and the clang build
 # under AddressSanitizer and UndefinedBehaviorSanitizer with bounded fuzzing
 # runs (build-sanitize). scripts/test.sh runs it on this machine and in a
-# clean Debian 13 root.
+# clean Debian 13 root. SLOVOPLET_FUZZ_SECONDS bounds each fuzz run of the
+# conversion (60 s by default; the documents' runs take half as long).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -18,7 +19,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build --parallel "$jobs"
 
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSLOVOPLET_SANITIZE=ON -DSLOVOPLET_FUZZ=ON \
+    -DSLOVOPLET_SANITIZE=ON -DSLOVOPLET_FUZZ=ON -DSLOVOPLET_FUZZ_SECONDS="${SLOVOPLET_FUZZ_SECONDS:-60}" \
     -DSLOVOPLET_WERROR=ON -DSLOVOPLET_REQUIRE_ALL_TESTS=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 cmake --build build-sanitize --parallel "$jobs"
 

@@ -126,7 +126,7 @@ auto convertScalar(Convert convert)
     const VectorLevel level = Transliteration::vectorLevel();
     const VectorKernels &kernels = Transliteration::vectorKernels();
     Transliteration::setVectorLevel(VectorLevel::Scalar);
-    const auto converted = convert();
+    auto converted = convert();
     Transliteration::setVectorLevel(level);
     Transliteration::useVectorKernels(kernels);
     return converted;

@@ -107,9 +107,9 @@ struct Avx2
         // Lanes 0 to 7 and 16 to 23, then 8 to 15 and 24 to 31.
         const __m256i low = _mm256_unpacklo_epi8(first, second);
         const __m256i high = _mm256_unpackhi_epi8(first, second);
-        const unsigned keepLow
+        const auto keepLow
             = unsigned(_mm256_movemask_epi8(_mm256_unpacklo_epi8(keepFirst, keepSecond)));
-        const unsigned keepHigh
+        const auto keepHigh
             = unsigned(_mm256_movemask_epi8(_mm256_unpackhi_epi8(keepFirst, keepSecond)));
         out = writeGroups(_mm256_castsi256_si128(low), keepLow & 0xFFFF, out);
         out = writeGroups(_mm256_castsi256_si128(high), keepHigh & 0xFFFF, out);

@@ -90,10 +90,8 @@ struct Sse41
     {
         const __m128i low = _mm_unpacklo_epi8(first, second);
         const __m128i high = _mm_unpackhi_epi8(first, second);
-        const unsigned keepLow
-            = unsigned(_mm_movemask_epi8(_mm_unpacklo_epi8(keepFirst, keepSecond)));
-        const unsigned keepHigh
-            = unsigned(_mm_movemask_epi8(_mm_unpackhi_epi8(keepFirst, keepSecond)));
+        const auto keepLow = unsigned(_mm_movemask_epi8(_mm_unpacklo_epi8(keepFirst, keepSecond)));
+        const auto keepHigh = unsigned(_mm_movemask_epi8(_mm_unpackhi_epi8(keepFirst, keepSecond)));
         out = writeGroup(low, keepLow & 0xFF, out);
         out = writeGroup(_mm_srli_si128(low, 8), keepLow >> 8, out);
         out = writeGroup(high, keepHigh & 0xFF, out);

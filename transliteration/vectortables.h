@@ -116,7 +116,7 @@ private:
             secondClass = static_cast<std::uint8_t>(++secondClasses);
             if (secondClasses > maxSecondClasses)
                 throw "more letters end pairs than three bits number";
-            const std::uint8_t role = static_cast<std::uint8_t>(secondClass << 4);
+            const auto role = static_cast<std::uint8_t>(secondClass << 4);
             if (isAsciiKey(second))
                 asciiPairRole[second - 0x40] |= role;
             else if (isExtendedKey(second))
@@ -163,17 +163,18 @@ constexpr VectorTables vectorTables;
 // The 8-entry groups that the passes write out: for each mask of the entries
 // kept, the shuffle that moves them to the front, byte by byte (entries of
 // one byte) or in pairs of bytes (entries of two). 0x80 clears a byte.
-template<int entryBytes>
+template<std::size_t entryBytes>
 constexpr std::array<std::array<std::uint8_t, 8 * entryBytes>, 256> makeCompressShuffles()
 {
     std::array<std::array<std::uint8_t, 8 * entryBytes>, 256> shuffles{};
     for (int mask = 0; mask < 256; ++mask) {
-        int at = 0;
+        std::size_t at = 0;
         for (int entry = 0; entry < 8; ++entry) {
             if ((mask >> entry & 1) == 0)
                 continue;
-            for (int byte = 0; byte < entryBytes; ++byte)
-                shuffles[mask][at++] = static_cast<std::uint8_t>(entry * entryBytes + byte);
+            for (std::size_t byte = 0; byte < entryBytes; ++byte)
+                shuffles[mask][at++]
+                    = static_cast<std::uint8_t>(std::size_t(entry) * entryBytes + byte);
         }
         while (at < 8 * entryBytes)
             shuffles[mask][at++] = 0x80;

@@ -78,7 +78,9 @@ mkdir -p "$root/src"
 git -C "$source" ls-files -z | (cd "$source" && tar --null -T - -cf -) | tar -xf - -C "$root/src"
 
 say "both builds and their suites, with $(in_root "$root" g++ --version | head -n 1) and $(in_root "$root" clang --version | head -n 1)"
-in_root "$root" bash /src/scripts/test-suites.sh >"$work/suites.log" 2>&1 ||
+# The fuzzers have had their minute each on this machine's own build; here
+# they run a few seconds, to see them work with Debian 13's clang.
+in_root "$root" env SLOVOPLET_FUZZ_SECONDS=10 bash /src/scripts/test-suites.sh >"$work/suites.log" 2>&1 ||
     { tail -n 60 "$work/suites.log" >&2; fail "the suites failed in Debian 13; see $work/suites.log"; }
 grep -E '^(100% tests passed|[0-9]+% tests passed)' "$work/suites.log" | sed 's/^/check-suites: /'
 say "PASS: both builds and their suites in Debian 13"
