@@ -77,6 +77,24 @@ again=$(build_package "$work/elsewhere/deeper/slovoplet-$SLOVOPLET_VERSION")
 [ -n "$again" ] || fail "cpack made no slovoplet_*_amd64.deb from the tarball"
 cmp "$deb" "$again" || fail "two builds of one commit gave different packages: $deb $again"
 
+say "CPack's last check refuses a package with no Depends and one with a folder only root reads"
+# refused NAME FOLDER-MODE DEPENDS: a small package so made, which the check
+# must remove, failing.
+refused() {
+    local tree=$work/refused-$1 made=$work/refused-$1.deb
+    mkdir -p "$tree/DEBIAN" "$tree/usr/share/doc/slovoplet"
+    chmod "$2" "$tree/usr/share/doc/slovoplet"
+    printf 'Package: slovoplet\nVersion: 1\nArchitecture: amd64\nMaintainer: x <x@example.org>\nDescription: x\n' \
+        >"$tree/DEBIAN/control"
+    if [ -n "$3" ]; then printf 'Depends: %s\n' "$3" >>"$tree/DEBIAN/control"; fi
+    dpkg-deb --root-owner-group --build "$tree" "$made" >/dev/null
+    ! cmake -DCPACK_PACKAGE_FILES="$made" -P "$source/cmake/CheckDebianPackage.cmake" >"$work/refused-$1.log" 2>&1 &&
+        [ ! -e "$made" ]
+}
+refused depends 755 "" || fail "a package with an empty Depends was let through"
+refused mode 700 "libc6" || fail "a package with a folder of mode 700 was let through"
+refused fine 755 "libc6" && fail "the check refuses a sound package"
+
 say "hardening-check and lintian $(basename "$deb")"
 mkdir -p "$work/unpacked"
 dpkg-deb --extract "$deb" "$work/unpacked"
