@@ -90,7 +90,10 @@ struct Choice
 
 Choice &choice()
 {
-    static Choice chosen{ { chosenLevel() }, { &kernelsOf(chosenLevel()) } };
+    static Choice chosen = [] {
+        const VectorLevel level = chosenLevel();
+        return Choice{ { level }, { &kernelsOf(level) } };
+    }();
     return chosen;
 }
 
