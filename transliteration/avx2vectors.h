@@ -8,10 +8,9 @@
 // vector passes are written over (vectorpass.h). AVX2's byte shuffles work
 // within each half of a vector, which the look-ups want (each half holds the
 // same table); where bytes must cross the halves, the halves are put in
-// order explicitly. For files
-// built with those instructions alone.
+// order explicitly. For files built with those instructions alone.
 
-#include "vectortables.h"
+#include "packedwrites.h"
 
 #include <immintrin.h>
 
@@ -20,34 +19,6 @@
 namespace Transliteration {
 
 namespace {
-
-using Byte = unsigned char;
-
-constexpr auto compressBytes = makeCompressShuffles<1>();
-constexpr auto compressUnits = makeCompressShuffles<2>();
-
-// As in the SSE4.1 passes.
-Byte *writeGroup(__m128i group, unsigned keep, Byte *out)
-{
-    const __m128i shuffle
-        = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(compressBytes[keep].data()));
-    _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_shuffle_epi8(group, shuffle));
-    return out + __builtin_popcount(keep);
-}
-
-Byte *writeGroups(__m128i groups, unsigned keep, Byte *out)
-{
-    out = writeGroup(groups, keep & 0xFF, out);
-    return writeGroup(_mm_srli_si128(groups, 8), keep >> 8 & 0xFF, out);
-}
-
-char16_t *writeUnitGroup(__m128i group, unsigned keep, char16_t *out)
-{
-    const __m128i shuffle
-        = _mm_loadu_si128(reinterpret_cast<const __m128i *>(compressUnits[keep].data()));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_shuffle_epi8(group, shuffle));
-    return out + __builtin_popcount(keep);
-}
 
 struct Avx2
 {

@@ -8,7 +8,7 @@
 // vector passes are written over (vectorpass.h). For files built with those
 // instructions alone.
 
-#include "vectortables.h"
+#include "packedwrites.h"
 
 #include <immintrin.h>
 
@@ -17,31 +17,6 @@
 namespace Transliteration {
 
 namespace {
-
-using Byte = unsigned char;
-
-constexpr auto compressBytes = makeCompressShuffles<1>();
-constexpr auto compressUnits = makeCompressShuffles<2>();
-
-// Writes the bytes of an 8-byte group that `keep` names, packed together, and
-// 8 - popcount(keep) bytes of no meaning after them.
-Byte *writeGroup(__m128i group, unsigned keep, Byte *out)
-{
-    const __m128i shuffle
-        = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(compressBytes[keep].data()));
-    _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_shuffle_epi8(group, shuffle));
-    return out + __builtin_popcount(keep);
-}
-
-// Writes the units of an 8-unit group that `keep` names, packed together, and
-// units of no meaning after them up to 8.
-char16_t *writeUnitGroup(__m128i group, unsigned keep, char16_t *out)
-{
-    const __m128i shuffle
-        = _mm_loadu_si128(reinterpret_cast<const __m128i *>(compressUnits[keep].data()));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_shuffle_epi8(group, shuffle));
-    return out + __builtin_popcount(keep);
-}
 
 struct Sse41
 {
@@ -92,10 +67,8 @@ struct Sse41
         const __m128i high = _mm_unpackhi_epi8(first, second);
         const auto keepLow = unsigned(_mm_movemask_epi8(_mm_unpacklo_epi8(keepFirst, keepSecond)));
         const auto keepHigh = unsigned(_mm_movemask_epi8(_mm_unpackhi_epi8(keepFirst, keepSecond)));
-        out = writeGroup(low, keepLow & 0xFF, out);
-        out = writeGroup(_mm_srli_si128(low, 8), keepLow >> 8, out);
-        out = writeGroup(high, keepHigh & 0xFF, out);
-        return writeGroup(_mm_srli_si128(high, 8), keepHigh >> 8, out);
+        out = writeGroups(low, keepLow, out);
+        return writeGroups(high, keepHigh, out);
     }
 
     static Units loadUnits(const char16_t *units)

@@ -230,10 +230,10 @@ struct VectorPass
                               sameLead(extendedRole, extendedLeadIsC5(low1))),
                 Level::bitAnd(extendedRole, Level::splat(VectorTables::secondClassBits)));
             const V pair = pairCode(firstId, Level::bitOr(asciiSecond, extendedSecond));
-            const V code
-                = Level::blend(Level::bitOr(letter, extendedLetter), pair, isNonZero(pair));
+            const V pairStarts = isNonZero(pair);
+            const V code = Level::blend(Level::bitOr(letter, extendedLetter), pair, pairStarts);
 
-            const std::uint64_t pairs = Level::mask(isNonZero(pair));
+            const std::uint64_t pairs = Level::mask(pairStarts);
             const std::uint64_t lanes = (std::uint64_t(1) << width) - 1;
             o = Level::writeUnits(Level::replaceUnits(units, code), ~(pairs << 1) & lanes, o);
             in += width + int(pairs >> (width - 1) & 1);
