@@ -22,20 +22,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 [ "$(id -u)" -eq 0 ] || fail "a clean root can only be made and used as root"
 command -v mmdebstrap >/dev/null || fail "mmdebstrap is missing (scripts/install-dependencies.sh test installs it)"
 
-mounts=()
-cleanup() {
-    local i
-    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount -l "${mounts[i]}" 2>/dev/null || true; done
-}
-trap cleanup EXIT
-bind() {
-    mkdir -p "$2$1"
-    mount --bind "$1" "$2$1"
-    mounts+=("$2$1")
-}
-in_root() {
-    chroot "$1" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 "${@:2}"
-}
+. "$source/tests/cleanroot.sh"
 
 key=$(sha256sum "$source/scripts/install-dependencies.sh" | cut -c 1-12)
 base=$cache/debian-13-root-$key
@@ -47,14 +34,13 @@ if [ ! -d "$base" ]; then
         >"$base.log" 2>&1 ||
         fail "mmdebstrap could not make the root (no network to deb.debian.org?); see $base.log"
     cp "$source/scripts/install-dependencies.sh" "$base.partial/tmp/"
-    bind /proc "$base.partial"
-    bind /dev "$base.partial"
+    bind "$base.partial" /proc
+    bind "$base.partial" /dev
     in_root "$base.partial" bash /tmp/install-dependencies.sh suites >>"$base.log" 2>&1 ||
         fail "the suites' packages would not install in Debian 13; see $base.log"
     in_root "$base.partial" apt-get clean
     rm "$base.partial/tmp/install-dependencies.sh"
-    cleanup
-    mounts=()
+    unmount_all
     # Roots made for earlier versions of the script go.
     find "$cache" -maxdepth 1 -name 'debian-13-root-*' ! -name "$(basename "$base")*" \
         -exec rm -rf {} +
@@ -67,11 +53,11 @@ root=$work/root
 mkdir -p "$root" "$work/changes" "$work/overlay-work"
 mount -t overlay overlay -o "lowerdir=$base,upperdir=$work/changes,workdir=$work/overlay-work" "$root" ||
     fail "cannot mount an overlay over the cached root"
-mounts+=("$root")
-bind /proc "$root"
-bind /dev "$root"
-bind /dev/pts "$root"
-mkdir -p "$root/dev/shm" && mount -t tmpfs tmpfs "$root/dev/shm" && mounts+=("$root/dev/shm")
+remember_mount "$root"
+bind "$root" /proc
+bind "$root" /dev
+bind "$root" /dev/pts
+mkdir -p "$root/dev/shm" && mount -t tmpfs tmpfs "$root/dev/shm" && remember_mount "$root/dev/shm"
 
 say "copying the tracked files into /src"
 mkdir -p "$root/src"

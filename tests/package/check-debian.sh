@@ -31,18 +31,7 @@ for tool in cpack git lintian hardening-check mmdebstrap xvfb-run unshare; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-dependencies.sh test installs it)"
 done
 
-mounts=()
-cleanup() {
-    local i
-    for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount -l "${mounts[i]}" 2>/dev/null || true; done
-}
-trap cleanup EXIT
-bind() {
-    mkdir -p "$root$1"
-    mount --bind "$1" "$root$1"
-    mounts+=("$root$1")
-}
-in_root() { chroot "$root" env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"; }
+. "$here/../cleanroot.sh"
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -113,15 +102,15 @@ mmdebstrap --quiet --variant=minbase bookworm "$root" http://deb.debian.org/debi
 
 cp "$deb" "$root/tmp/"
 mkdir -p -m 1777 /tmp/.X11-unix
-bind /proc
-bind /dev
-bind /tmp/.X11-unix
+bind "$root" /proc
+bind "$root" /dev
+bind "$root" /tmp/.X11-unix
 say "apt-get install ./$(basename "$deb")"
-in_root apt-get update >"$work/apt.log" 2>&1 &&
-    in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "./tmp/$(basename "$deb")" \
+in_root "$root" apt-get update >"$work/apt.log" 2>&1 &&
+    in_root "$root" env DEBIAN_FRONTEND=noninteractive apt-get install -y "./tmp/$(basename "$deb")" \
         >>"$work/apt.log" 2>&1 ||
     fail "apt-get could not install the package in the clean root; see $work/apt.log"
-in_root dpkg -L slovoplet >"$work/package-files"
+in_root "$root" dpkg -L slovoplet >"$work/package-files"
 grep -qx /usr/bin/slovoplet "$work/package-files" || fail "the package holds no /usr/bin/slovoplet"
 
 # session ROOT OUTPUT-DIR COMMAND...: the end-to-end session under a new
@@ -151,13 +140,13 @@ SLOVOPLET_DESKTOP_ENTRY=$root/usr/share/applications/$SLOVOPLET_APP_ID.desktop \
     fail "the session with the installed program failed"
 
 say "apt-get purge slovoplet"
-in_root apt-get purge -y slovoplet >>"$work/apt.log" 2>&1 || fail "apt-get purge failed; see $work/apt.log"
-in_root dpkg-query -W slovoplet >/dev/null 2>&1 && fail "dpkg still knows the package after the purge"
+in_root "$root" apt-get purge -y slovoplet >>"$work/apt.log" 2>&1 || fail "apt-get purge failed; see $work/apt.log"
+in_root "$root" dpkg-query -W slovoplet >/dev/null 2>&1 && fail "dpkg still knows the package after the purge"
 left=()
 while read -r path; do
     [ -e "$root$path" ] || [ -L "$root$path" ] || continue
     # A folder may stay when another package's files are in it.
-    [ -d "$root$path" ] && [ ! -L "$root$path" ] && in_root dpkg-query -S "$path" >/dev/null 2>&1 && continue
+    [ -d "$root$path" ] && [ ! -L "$root$path" ] && in_root "$root" dpkg-query -S "$path" >/dev/null 2>&1 && continue
     left+=("$path")
 done <"$work/package-files"
 [ ${#left[@]} -eq 0 ] || fail "the purge left files of the package behind: ${left[*]}"
