@@ -9,21 +9,20 @@ and shuffled again for every pass over them until the file holds MEGABYTES,
 so that no sequence of messages comes back within a branch predictor's reach.
 """
 
-import importlib.util
 import pathlib
 import random
+import runpy
 import sys
 
-here = pathlib.Path(__file__).resolve().parent
-spec = importlib.util.spec_from_file_location("compare_translations", here / "compare-translations.py")
-compare_translations = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(compare_translations)
+# The catalogue reader of compare-translations.py, whose name is no module name.
+read_catalogue = runpy.run_path(
+    str(pathlib.Path(__file__).resolve().with_name("compare-translations.py")))["read_catalogue"]
 
 
 def messages(catalogues):
     found = []
     for path in catalogues:
-        for forms in compare_translations.read_catalogue(path).values():
+        for forms in read_catalogue(path).values():
             found.extend(form.replace("\n", " ") for form in forms if form)
     return found
 
