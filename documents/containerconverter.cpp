@@ -281,6 +281,7 @@ ContainerConverter::~ContainerConverter()
 bool ContainerConverter::convert(const QString &inputPath, const QString &outputPath)
 {
     lastError.clear();
+    warningList.clear();
     const bool converted
         = openArchive(inputPath, outputPath) && inspect() && convertMembers() && writeArchive();
     if (archive != nullptr) {

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -34,6 +35,9 @@ public:
     // errorString() says why and no output is left.
     bool convert(const QString &inputPath, const QString &outputPath);
     QString errorString() const { return lastError; }
+    // What the conversion leaves for the user to check, each where it
+    // stands ("Prihodi!C7: ..."), though the output is written.
+    QStringList warnings() const { return warningList; }
     // Asked from time to time while the output is written: true stops it.
     void setCancelCheck(std::function<bool()> check) { isCancelled = std::move(check); }
 
@@ -45,13 +49,14 @@ protected:
     // fail(), for a file that is not a container of its kind.
     virtual bool inspect() = 0;
     // The converter of a member, or nullptr for a member that is copied.
-    virtual std::unique_ptr<DocumentConverter> converterFor(const QString &memberName) const = 0;
+    virtual std::unique_ptr<DocumentConverter> converterFor(const QString &memberName) = 0;
 
     bool hasMember(const QString &name) const;
     // A small member whole (a manifest, a package document), or nothing,
     // after fail(), if it cannot be read.
     std::optional<QByteArray> readMember(const QString &name);
     bool fail(const QString &reason);
+    void warn(const QString &warning) { warningList.append(warning); }
 
 private:
     bool openArchive(const QString &inputPath, const QString &outputPath);
@@ -67,6 +72,7 @@ private:
     zip *archive = nullptr;
     std::function<bool()> isCancelled;
     QString lastError;
+    QStringList warningList;
 };
 
 } // namespace Documents

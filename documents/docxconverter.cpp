@@ -3,6 +3,7 @@
 
 #include "docxconverter.h"
 
+#include "officeopenxml.h"
 #include "xmlconverter.h"
 
 #include <QCoreApplication>
@@ -44,22 +45,6 @@ const XmlVocabulary &wordText()
     return vocabulary;
 }
 
-// The title and the words about the document convert; the people's names
-// (dc:creator, cp:lastModifiedBy) stay.
-const XmlVocabulary &coreProperties()
-{
-    static const XmlVocabulary vocabulary(Text::Keep, false,
-                                          {
-                                              { "dc:title", Text::Convert, true },
-                                              { "dc:subject", Text::Convert, true },
-                                              { "dc:description", Text::Convert, true },
-                                              { "cp:keywords", Text::Convert, true },
-                                              { "dc:language", Text::LanguageTag, true },
-                                          },
-                                          { { nullptr, "xml:lang" } });
-    return vocabulary;
-}
-
 const QRegularExpression &wordTextPart()
 {
     static const QRegularExpression part(QStringLiteral(
@@ -82,7 +67,7 @@ bool DocxConverter::inspect()
     return true;
 }
 
-std::unique_ptr<DocumentConverter> DocxConverter::converterFor(const QString &memberName) const
+std::unique_ptr<DocumentConverter> DocxConverter::converterFor(const QString &memberName)
 {
     if (wordTextPart().match(memberName).hasMatch())
         return std::make_unique<XmlConverter>(direction(), wordText());

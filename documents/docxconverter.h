@@ -20,7 +20,7 @@ public:
 
 protected:
     bool inspect() override;
-    std::unique_ptr<DocumentConverter> converterFor(const QString &memberName) const override;
+    std::unique_ptr<DocumentConverter> converterFor(const QString &memberName) override;
 };
 
 } // namespace Documents

@@ -153,7 +153,7 @@ bool EpubConverter::checkEncryption()
     return true;
 }
 
-std::unique_ptr<DocumentConverter> EpubConverter::converterFor(const QString &memberName) const
+std::unique_ptr<DocumentConverter> EpubConverter::converterFor(const QString &memberName)
 {
     if (contentDocuments.contains(memberName))
         return std::make_unique<XmlConverter>(direction(), contentDocument());

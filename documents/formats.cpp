@@ -6,11 +6,13 @@
 #include "docxconverter.h"
 #include "epubconverter.h"
 #include "htmlconverter.h"
-#include "odtconverter.h"
+#include "opendocumentconverter.h"
 #include "plaintextconverter.h"
 #include "poconverter.h"
+#include "pptxconverter.h"
 #include "subtitleconverters.h"
 #include "textconverter.h"
+#include "xlsxconverter.h"
 #include "xmlconverter.h"
 
 #include <QFileInfo>
@@ -29,16 +31,23 @@ struct Spelling
 };
 
 constexpr Spelling names[] = {
-    { "text", Format::Text }, { "po", Format::Po },   { "html", Format::Html },
-    { "xml", Format::Xml },   { "srt", Format::Srt }, { "vtt", Format::Vtt },
-    { "docx", Format::Docx }, { "odt", Format::Odt }, { "epub", Format::Epub },
+    { "text", Format::Text }, { "po", Format::Po },     { "html", Format::Html },
+    { "xml", Format::Xml },   { "srt", Format::Srt },   { "vtt", Format::Vtt },
+    { "docx", Format::Docx }, { "xlsx", Format::Xlsx }, { "pptx", Format::Pptx },
+    { "odt", Format::Odt },   { "ods", Format::Ods },   { "odp", Format::Odp },
+    { "epub", Format::Epub },
 };
 
+// Templates and macro-enabled files are the same zip of the same parts.
 constexpr Spelling extensions[] = {
     { "po", Format::Po },     { "pot", Format::Po },    { "html", Format::Html },
     { "htm", Format::Html },  { "xhtml", Format::Xml }, { "xml", Format::Xml },
     { "svg", Format::Xml },   { "srt", Format::Srt },   { "vtt", Format::Vtt },
-    { "docx", Format::Docx }, { "odt", Format::Odt },   { "epub", Format::Epub },
+    { "docx", Format::Docx }, { "xlsx", Format::Xlsx }, { "xlsm", Format::Xlsx },
+    { "xltx", Format::Xlsx }, { "pptx", Format::Pptx }, { "pptm", Format::Pptx },
+    { "potx", Format::Pptx }, { "odt", Format::Odt },   { "ods", Format::Ods },
+    { "ots", Format::Ods },   { "odp", Format::Odp },   { "otp", Format::Odp },
+    { "epub", Format::Epub },
 };
 
 template<std::size_t count>
@@ -78,7 +87,18 @@ bool canFail(Format format)
 
 bool isContainer(Format format)
 {
-    return format == Format::Docx || format == Format::Odt || format == Format::Epub;
+    switch (format) {
+    case Format::Docx:
+    case Format::Xlsx:
+    case Format::Pptx:
+    case Format::Odt:
+    case Format::Ods:
+    case Format::Odp:
+    case Format::Epub:
+        return true;
+    default:
+        return false;
+    }
 }
 
 std::unique_ptr<DocumentConverter> createConverter(Format format, Direction direction,
@@ -100,7 +120,11 @@ std::unique_ptr<DocumentConverter> createConverter(Format format, Direction dire
     case Format::Vtt:
         return std::make_unique<VttConverter>(direction);
     case Format::Docx:
+    case Format::Xlsx:
+    case Format::Pptx:
     case Format::Odt:
+    case Format::Ods:
+    case Format::Odp:
     case Format::Epub:
         break;
     }
@@ -112,8 +136,19 @@ std::unique_ptr<ContainerConverter> createContainerConverter(Format format, Dire
     switch (format) {
     case Format::Docx:
         return std::make_unique<DocxConverter>(direction);
+    case Format::Xlsx:
+        return std::make_unique<XlsxConverter>(direction);
+    case Format::Pptx:
+        return std::make_unique<PptxConverter>(direction);
     case Format::Odt:
-        return std::make_unique<OdtConverter>(direction);
+        return std::make_unique<OpenDocumentConverter>(OpenDocumentConverter::Kind::Text,
+                                                       direction);
+    case Format::Ods:
+        return std::make_unique<OpenDocumentConverter>(OpenDocumentConverter::Kind::Spreadsheet,
+                                                       direction);
+    case Format::Odp:
+        return std::make_unique<OpenDocumentConverter>(
+            OpenDocumentConverter::Kind::Presentation, direction);
     case Format::Epub:
         return std::make_unique<EpubConverter>(direction);
     default:

@@ -14,13 +14,15 @@
 
 namespace Documents {
 
-enum class Format { Text, Po, Html, Xml, Srt, Vtt, Docx, Odt, Epub };
+enum class Format { Text, Po, Html, Xml, Srt, Vtt, Docx, Xlsx, Pptx, Odt, Ods, Odp, Epub };
 
-// The names users give: text, po, html, xml, srt, vtt, docx, odt, epub.
+// The names users give: text, po, html, xml, srt, vtt, docx, xlsx, pptx,
+// odt, ods, odp, epub.
 QStringList formatNames();
 std::optional<Format> formatNamed(const QString &name);
 // By extension: .po .pot, .html .htm, .xhtml .xml .svg, .srt, .vtt, .docx,
-// .odt, .epub; text for any other.
+// .xlsx .xlsm .xltx, .pptx .pptm .potx, .odt, .ods .ots, .odp .otp, .epub;
+// text for any other.
 Format formatOfFile(const QString &fileName);
 // Whether a document of the format can be found not to be one.
 bool canFail(Format format);

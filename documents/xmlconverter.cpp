@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cstring>
 
 namespace Documents {
 
@@ -233,7 +234,7 @@ void XmlConverter::startElement(const XML_Char *name, const XML_Char **attribute
     OpenElement open = openElements.isEmpty()
         ? OpenElement{ element, vocabulary.rootText(), false }
         : OpenElement{ element, openElements.last().text, openElements.last().isForeign };
-    if (element != nullptr && element->text != Text::Inherit)
+    if (element != nullptr && element->text != Text::Inherit && open.text != Text::KeepWhole)
         open.text = element->text;
     open.isForeign = open.isForeign || vocabulary.namesOtherLanguage(name, attributes);
     if (open.isForeign)
@@ -241,9 +242,32 @@ void XmlConverter::startElement(const XML_Char *name, const XML_Char **attribute
     else
         switchLanguages(name, attributes);
     openElements.append(open);
-    const Text role = open.text;
-    if (role == Text::LanguageTag)
+    notePlace(name, attributes);
+    switch (open.text) {
+    case Text::LanguageTag:
         languageTagStart = languageTagEnd = -1;
+        break;
+    case Text::HeaderFooter:
+        codeState = CodeState::Text;
+        break;
+    case Text::Formula:
+        formula.resize(0);
+        break;
+    default:
+        break;
+    }
+}
+
+void XmlConverter::notePlace(const XML_Char *name, const XML_Char **attributes)
+{
+    const XmlVocabulary::PlaceAttribute &where = vocabulary.placeAttribute();
+    if (where.element == nullptr || std::strcmp(name, where.element) != 0)
+        return;
+    place.resize(0);
+    for (int i = 0; attributes[i] != nullptr; i += 2) {
+        if (std::strcmp(attributes[i], where.attribute) == 0)
+            place = attributes[i + 1];
+    }
 }
 
 void XmlConverter::switchLanguages(const XML_Char *name, const XML_Char **attributes)
@@ -271,6 +295,9 @@ void XmlConverter::endElement(const XML_Char *)
     const XmlVocabulary::Element *element = openElements.last().element;
     if (!vocabulary.joinsRuns() || (element != nullptr && element->separates))
         finishText();
+    if (formulaCheck && element != nullptr && element->text == Text::Formula
+        && openElements.last().text == Text::Formula)
+        formulaCheck(place, formula);
     if (openElements.last().text == Text::LanguageTag && languageTagStart >= 0) {
         const QByteArray tag(sourceAt(languageTagStart), int(languageTagEnd - languageTagStart));
         const QByteArray switched = switchedLanguageTag(tag, direction);
@@ -280,25 +307,28 @@ void XmlConverter::endElement(const XML_Char *)
     openElements.removeLast();
 }
 
-void XMLCALL XmlConverter::onText(void *self, const XML_Char *, int)
+void XMLCALL XmlConverter::onText(void *self, const XML_Char *text, int length)
 {
-    static_cast<XmlConverter *>(self)->takeText();
+    static_cast<XmlConverter *>(self)->takeText(text, length);
 }
 
-// The text's own bytes, references as written, are what converts.
-void XmlConverter::takeText()
+// The text's own bytes, references as written, are what converts; a
+// formula is read as Expat decodes it.
+void XmlConverter::takeText(const XML_Char *decoded, int decodedLength)
 {
+    const Text role = openElements.isEmpty() ? vocabulary.rootText() : openElements.last().text;
+    if (role == Text::Formula)
+        formula.append(decoded, decodedLength);
     const qint64 start = currentByteIndex(parser);
     const int length = int(currentByteCount(parser));
     if (start < written || length <= 0)
         return;
-    const Text role = openElements.isEmpty() ? vocabulary.rootText() : openElements.last().text;
     switch (role) {
     case Text::Convert:
-        if (vocabulary.joinsRuns())
-            joinText(start, length);
-        else
-            streamText(start, length);
+        takeConvertedText(start, length);
+        break;
+    case Text::HeaderFooter:
+        takeHeaderFooterText(start, length, decoded);
         break;
     case Text::LanguageTag:
         if (languageTagStart < 0)
@@ -306,6 +336,8 @@ void XmlConverter::takeText()
         languageTagEnd = start + length;
         break;
     case Text::Keep:
+    case Text::KeepWhole:
+    case Text::Formula:
     case Text::Inherit:
         // Text that stays ends a run, unless it is only the white space
         // between elements.
@@ -313,6 +345,76 @@ void XmlConverter::takeText()
             finishText();
         break;
     }
+}
+
+void XmlConverter::takeConvertedText(qint64 start, int length)
+{
+    if (vocabulary.joinsRuns())
+        joinText(start, length);
+    else
+        streamText(start, length);
+}
+
+// A reference (&amp;, &quot;) is one character, the one Expat decodes; any
+// other text is its bytes, and the codes are ASCII. No pair forms across a
+// code.
+void XmlConverter::takeHeaderFooterText(qint64 start, int length, const XML_Char *decoded)
+{
+    if (*sourceAt(start) == '&') {
+        if (isHeaderFooterCode(decoded[0]))
+            finishText();
+        else
+            takeConvertedText(start, length);
+        return;
+    }
+    const char *const raw = sourceAt(start);
+    int textStart = 0;
+    for (int i = 0; i < length; ++i) {
+        if (!isHeaderFooterCode(raw[i]))
+            continue;
+        if (i > textStart)
+            takeConvertedText(start + textStart, i - textStart);
+        finishText();
+        textStart = i + 1;
+    }
+    if (length > textStart)
+        takeConvertedText(start + textStart, length - textStart);
+}
+
+// Whether the character, read after those before it, belongs to a code: an
+// & and the letter after it (&P, && for an & itself), a font in quotes, a
+// size in digits, a colour in six characters (&KFF0000, &K01+000).
+bool XmlConverter::isHeaderFooterCode(char character)
+{
+    const bool isDigit = character >= '0' && character <= '9';
+    switch (codeState) {
+    case CodeState::Text:
+        if (character != '&')
+            return false;
+        codeState = CodeState::Ampersand;
+        return true;
+    case CodeState::Ampersand:
+        codeState = character == '"' ? CodeState::FontName
+            : isDigit                ? CodeState::FontSize
+            : character == 'K'       ? CodeState::Colour
+                                     : CodeState::Text;
+        colourLeft = 6;
+        return true;
+    case CodeState::FontName:
+        if (character == '"')
+            codeState = CodeState::Text;
+        return true;
+    case CodeState::FontSize:
+        if (isDigit)
+            return true;
+        codeState = CodeState::Text;
+        return isHeaderFooterCode(character);
+    case CodeState::Colour:
+        if (--colourLeft == 0)
+            codeState = CodeState::Text;
+        return true;
+    }
+    return false;
 }
 
 // Pieces of text that follow each other convert as one text, as it

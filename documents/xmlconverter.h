@@ -11,6 +11,7 @@
 
 #include <expat.h>
 
+#include <functional>
 #include <vector>
 
 namespace Documents {
@@ -32,6 +33,11 @@ public:
     using DocumentConverter::feed;
     bool feed(const char *data, int size, QByteArray &out) override;
     bool finish(QByteArray &out) override;
+
+    // Called with each formula the vocabulary names, as it reads, and the
+    // place it stands in (empty where the vocabulary names none).
+    using FormulaCheck = std::function<void(const QByteArray &place, const QByteArray &formula)>;
+    void setFormulaCheck(FormulaCheck check) { formulaCheck = std::move(check); }
 
 private:
     // A stretch of the source to be written differently: a start tag with
@@ -59,7 +65,11 @@ private:
     void startElement(const XML_Char *name, const XML_Char **attributes);
     void endElement(const XML_Char *name);
     void switchLanguages(const XML_Char *name, const XML_Char **attributes);
-    void takeText();
+    void takeText(const XML_Char *decoded, int decodedLength);
+    void takeConvertedText(qint64 start, int length);
+    void takeHeaderFooterText(qint64 start, int length, const XML_Char *decoded);
+    bool isHeaderFooterCode(char character);
+    void notePlace(const XML_Char *name, const XML_Char **attributes);
     void streamText(qint64 start, int length);
     void joinText(qint64 start, int length);
     void finishText();
@@ -99,6 +109,14 @@ private:
     // Where the text of the language tag element now open lies.
     qint64 languageTagStart = -1;
     qint64 languageTagEnd = -1;
+    // Where a header's or footer's code stands, as it reads character by
+    // character: after an &, in a font's name, its size or a colour.
+    enum class CodeState : quint8 { Text, Ampersand, FontName, FontSize, Colour };
+    CodeState codeState = CodeState::Text;
+    int colourLeft = 0;
+    FormulaCheck formulaCheck;
+    QByteArray place;
+    QByteArray formula;
     QString unsupportedEncoding;
     bool failed = false;
 };

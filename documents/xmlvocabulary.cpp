@@ -33,11 +33,13 @@ QByteArray switchedScript(const QByteArray &script, Direction direction)
 XmlVocabulary::XmlVocabulary(Text rootText, bool joinsRuns,
                              std::initializer_list<Element> elementList,
                              std::initializer_list<TagAttribute> tags,
-                             std::initializer_list<ScriptAttribute> scripts)
+                             std::initializer_list<ScriptAttribute> scripts,
+                             PlaceAttribute placeAttribute)
     : root(rootText)
     , joins(joinsRuns)
     , tagAttributes(tags)
     , scriptAttributes(scripts)
+    , place(placeAttribute)
 {
     for (const Element &element : elementList)
         elements.insert(QByteArray(element.name), element);

@@ -28,7 +28,14 @@ public:
         Inherit, // as in the element around it
         Convert, // a reader reads it
         Keep, // it stays as written: a name, a field code
+        KeepWhole, // it and all in it stay as written: a field's shown value
         LanguageTag, // it is a language tag, which switches script
+        // A page header or footer of a sheet: the text between its codes
+        // (&P, &D, &"Arial,Bold", &12) converts, the codes stay.
+        HeaderFooter,
+        // A formula: it stays, and is handed to the converter's formula
+        // check, which may warn of the text it compares.
+        Formula,
     };
     struct Element
     {
@@ -52,11 +59,19 @@ public:
         const char *language;
         const char *script;
     };
+    // The attribute that says where an element's text stands (a cell's
+    // r="C7"), for the messages about it.
+    struct PlaceAttribute
+    {
+        const char *element;
+        const char *attribute;
+    };
     using AttributeValues = QVector<std::pair<QByteArray, QByteArray>>;
 
     XmlVocabulary(Text rootText, bool joinsRuns, std::initializer_list<Element> elements,
                   std::initializer_list<TagAttribute> tagAttributes,
-                  std::initializer_list<ScriptAttribute> scriptAttributes = {});
+                  std::initializer_list<ScriptAttribute> scriptAttributes = {},
+                  PlaceAttribute placeAttribute = { nullptr, nullptr });
 
     // Any XML: all text converts, except in an element whose lang or
     // xml:lang names another language; lang and xml:lang switch script.
@@ -67,6 +82,7 @@ public:
     // so that a pair cut by a change of formatting (l in one run, j in the
     // next) still forms.
     bool joinsRuns() const { return joins; }
+    const PlaceAttribute &placeAttribute() const { return place; }
     // The element named, or nullptr for one that only inherits.
     const Element *find(const char *name) const;
     // Whether the attributes give the element's text another language.
@@ -84,6 +100,7 @@ private:
     QHash<QByteArray, Element> elements;
     QVector<TagAttribute> tagAttributes;
     QVector<ScriptAttribute> scriptAttributes;
+    PlaceAttribute place;
 };
 
 } // namespace Documents

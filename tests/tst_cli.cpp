@@ -236,7 +236,7 @@ void TestCli::runs_data()
     QTest::newRow("unknown format")
         << QStringList{ QStringLiteral("-f"), QStringLiteral("doc") } << QByteArray()
         << QByteArray()
-        << usage("unknown format 'doc' (text, po, html, xml, srt, vtt, docx, odt, epub)") << 2;
+        << usage("unknown format 'doc' (text, po, html, xml, srt, vtt, docx, xlsx, pptx, odt, ods, odp, epub)") << 2;
     QTest::newRow("text keeping what stays Latin")
         << QStringList{ QStringLiteral("-k") } << QByteArray("Windows i %s\n")
         << QByteArray("Windows и %s\n") << QByteArray() << 0;

@@ -3,7 +3,7 @@
 
 #include "docxconverter.h"
 #include "formats.h"
-#include "odtconverter.h"
+#include "opendocumentconverter.h"
 
 #include <QDir>
 #include <QFile>
@@ -311,7 +311,8 @@ void ContainersTest::replacesInPlaceKeepingPermissions()
     const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     QVERIFY(QFile::setPermissions(path, permissions));
 
-    Documents::OdtConverter converter(Direction::LatinToCyrillic);
+    Documents::OpenDocumentConverter converter(Documents::OpenDocumentConverter::Kind::Text,
+                                                Direction::LatinToCyrillic);
     QVERIFY2(converter.convert(path, path), qPrintable(converter.errorString()));
     QVERIFY(
         memberText(path, QStringLiteral("content.xml")).contains(QStringLiteral("Увод у њиву")));

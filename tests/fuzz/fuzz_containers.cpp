@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Slovoplet developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// libFuzzer target for the container reader: any bytes, taken for a docx,
-// an odt and an epub, are converted or refused with a reason, never a
+// libFuzzer target for the container reader: any bytes, taken for each
+// container format (docx, xlsx, pptx, odt, ods, odp, epub), are converted or refused with a reason, never a
 // crash, a hang or unbounded memory (the run's -rss_limit_mb); what is
 // converted is a zip again with the same members, and what is refused
 // leaves no output.
@@ -49,7 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     file.close();
     const zip_int64_t members = memberCount(input);
     for (const Documents::Format format :
-         { Documents::Format::Docx, Documents::Format::Odt, Documents::Format::Epub }) {
+         { Documents::Format::Docx, Documents::Format::Xlsx, Documents::Format::Pptx,
+           Documents::Format::Odt, Documents::Format::Ods, Documents::Format::Odp,
+           Documents::Format::Epub }) {
         const QString output = folder.filePath(QStringLiteral("output"));
         QFile::remove(output);
         const auto converter

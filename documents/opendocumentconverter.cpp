@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Slovoplet developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "odtconverter.h"
+#include "opendocumentconverter.h"
 
 #include "xmlconverter.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace Documents {
 
@@ -15,8 +16,9 @@ using Text = XmlVocabulary::Text;
 
 // Text lives in paragraphs and headings, their spans and links joining;
 // a tab, a space element or a line break stands between words. Fields
-// that show a person's or a file's name, and an annotation's author and
-// date, stay.
+// that show a person's, a file's or a sheet's name, and an annotation's
+// author and date, stay. A presentation's header, footer and date texts
+// are declared once, outside paragraphs.
 const XmlVocabulary &documentText()
 {
     static const XmlVocabulary vocabulary(Text::Keep, true,
@@ -41,10 +43,19 @@ const XmlVocabulary &documentText()
                                               { "text:sender-initials", Text::Keep, true },
                                               { "text:file-name", Text::Keep, true },
                                               { "text:template-name", Text::Keep, true },
+                                              { "text:sheet-name", Text::Keep, true },
+                                              { "presentation:header-decl", Text::Convert, true },
+                                              { "presentation:footer-decl", Text::Convert, true },
+                                              { "presentation:date-time-decl", Text::Convert,
+                                                true },
                                               { "svg:title", Text::Convert, true },
                                               { "svg:desc", Text::Convert, true },
                                           },
-                                          {},
+                                          {
+                                              { nullptr, "style:rfc-language-tag" },
+                                              { nullptr, "style:rfc-language-tag-asian" },
+                                              { nullptr, "style:rfc-language-tag-complex" },
+                                          },
                                           {
                                               { "fo:language", "fo:script" },
                                               { "style:language-asian", "style:script-asian" },
@@ -67,19 +78,44 @@ const XmlVocabulary &metadata()
     return vocabulary;
 }
 
+// The document's own parts and those of each object in it, such as a
+// chart: LibreOffice names them Object 1/, Object 2/.
+const QRegularExpression &textPart()
+{
+    static const QRegularExpression part(QStringLiteral("^(Object \\d+/)?(content|styles)\\.xml$"));
+    return part;
+}
+
+const QRegularExpression &metadataPart()
+{
+    static const QRegularExpression part(QStringLiteral("^(Object \\d+/)?meta\\.xml$"));
+    return part;
+}
+
 } // namespace
 
-OdtConverter::OdtConverter(Direction direction)
+OpenDocumentConverter::OpenDocumentConverter(Kind documentKind, Direction direction)
     : ContainerConverter(direction)
+    , kind(documentKind)
 {
 }
 
 // An encrypted document's members are ciphertext that inflates to noise.
-bool OdtConverter::inspect()
+bool OpenDocumentConverter::inspect()
 {
-    if (!hasMember(QStringLiteral("content.xml")))
-        return fail(QCoreApplication::translate(
-            "Documents", "not an OpenDocument text: content.xml is missing"));
+    if (!hasMember(QStringLiteral("content.xml"))) {
+        switch (kind) {
+        case Kind::Text:
+            return fail(QCoreApplication::translate(
+                "Documents", "not an OpenDocument text: content.xml is missing"));
+        case Kind::Spreadsheet:
+            return fail(QCoreApplication::translate(
+                "Documents", "not an OpenDocument spreadsheet: content.xml is missing"));
+        case Kind::Presentation:
+            return fail(QCoreApplication::translate(
+                "Documents", "not an OpenDocument presentation: content.xml is missing"));
+        }
+    }
     if (!hasMember(QStringLiteral("META-INF/manifest.xml")))
         return true;
     const std::optional<QByteArray> manifest = readMember(QStringLiteral("META-INF/manifest.xml"));
@@ -90,11 +126,11 @@ bool OdtConverter::inspect()
     return true;
 }
 
-std::unique_ptr<DocumentConverter> OdtConverter::converterFor(const QString &memberName) const
+std::unique_ptr<DocumentConverter> OpenDocumentConverter::converterFor(const QString &memberName)
 {
-    if (memberName == QLatin1String("content.xml") || memberName == QLatin1String("styles.xml"))
+    if (textPart().match(memberName).hasMatch())
         return std::make_unique<XmlConverter>(direction(), documentText());
-    if (memberName == QLatin1String("meta.xml"))
+    if (metadataPart().match(memberName).hasMatch())
         return std::make_unique<XmlConverter>(direction(), metadata());
     return nullptr;
 }
