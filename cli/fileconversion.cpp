@@ -249,7 +249,8 @@ bool saveStandardInput(QTemporaryFile &file)
 }
 
 // Converts the container `name` into the file `outputPath`, which appears
-// only once it is whole.
+// only once it is whole; what the user should check is said on standard
+// error, and the file is still converted.
 bool convertContainer(const ConversionJob &job, const QString &name, const QString &outputPath)
 {
     QTemporaryFile standardInput;
@@ -266,8 +267,11 @@ bool convertContainer(const ConversionJob &job, const QString &name, const QStri
     const std::unique_ptr<Documents::ContainerConverter> converter
         = Documents::createContainerConverter(formatOf(job, name), job.direction);
     converter->setCancelCheck([] { return receivedSignal != 0; });
-    if (converter->convert(inputPath, outputPath))
+    if (converter->convert(inputPath, outputPath)) {
+        for (const QString &warning : converter->warnings())
+            report(name, warning);
         return true;
+    }
     if (receivedSignal == 0)
         report(name, converter->errorString());
     return false;

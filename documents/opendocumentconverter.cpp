@@ -16,8 +16,8 @@ using Text = XmlVocabulary::Text;
 
 // Text lives in paragraphs and headings, their spans and links joining;
 // a tab, a space element or a line break stands between words. Fields
-// that show a person's, a file's or a sheet's name, and an annotation's
-// author and date, stay. A presentation's header, footer and date texts
+// that show a person's, a file's or a sheet's name or a page's number (a
+// master's <number>), and an annotation's author and date, stay. A presentation's header, footer and date texts
 // are declared once, outside paragraphs.
 const XmlVocabulary &documentText()
 {
@@ -44,6 +44,8 @@ const XmlVocabulary &documentText()
                                               { "text:file-name", Text::Keep, true },
                                               { "text:template-name", Text::Keep, true },
                                               { "text:sheet-name", Text::Keep, true },
+                                              { "text:page-number", Text::Keep, true },
+                                              { "text:page-count", Text::Keep, true },
                                               { "presentation:header-decl", Text::Convert, true },
                                               { "presentation:footer-decl", Text::Convert, true },
                                               { "presentation:date-time-decl", Text::Convert,

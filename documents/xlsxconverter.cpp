@@ -66,10 +66,12 @@ const QRegularExpression &sheetPart()
     return part;
 }
 
+// Excel and LibreOffice write a sheet's comments as xl/comments1.xml,
+// openpyxl as xl/comments/comment1.xml.
 const QRegularExpression &cellTextPart()
 {
     static const QRegularExpression part(
-        QStringLiteral("^xl/(sharedStrings|comments[^/]*)\\.xml$"));
+        QStringLiteral("^xl/(sharedStrings|comments[^/]*|comments/[^/]+)\\.xml$"));
     return part;
 }
 

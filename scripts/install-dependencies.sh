@@ -30,7 +30,8 @@ suites_packages=(
     desktop-file-utils appstream man-db time file zip
     icu-devtools gettext
     # office documents and e-books: the libraries that make them, and their readers
-    python3-docx python3-odf libreoffice-writer-nogui epubcheck
+    python3-docx python3-odf python3-openpyxl epubcheck poppler-utils
+    libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui
 )
 test_packages=(
     "${suites_packages[@]}" "${package_packages[@]}" "${windows_packages[@]}"

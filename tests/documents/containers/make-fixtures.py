@@ -2,16 +2,20 @@
 # SPDX-FileCopyrightText: 2026 The Slovoplet developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""make-fixtures.py FOLDER: writes the office documents and e-books that the
-container tests convert, each showing a rule, and the broken ones that must
-be refused. python3-docx and python3-odf make real documents; the members a
-case needs exact control of are written by hand."""
+"""make-fixtures.py FOLDER SOFFICE: writes the office documents and e-books
+that the container tests convert, each showing a rule, and the broken ones
+that must be refused. python3-docx, python3-odf and python3-openpyxl make
+real documents, and LibreOffice (SOFFICE) makes workbooks and presentations
+of both kinds from flat OpenDocument files written here; the members a case
+needs exact control of are written by hand."""
 
 import io
 import os
+import shutil
 import struct
 import subprocess
 import sys
+import tempfile
 import zipfile
 import zlib
 
@@ -22,6 +26,10 @@ from docx.shared import Pt
 from odf.opendocument import OpenDocumentText
 from odf.style import Style, TextProperties
 from odf import dc, meta, text
+from openpyxl import Workbook
+from openpyxl.chart import BarChart, Reference
+from openpyxl.comments import Comment
+from openpyxl.worksheet.datavalidation import DataValidation
 
 
 
@@ -200,6 +208,161 @@ def make_odt(path):
     document.save(path)
 
 
+def make_xlsx(path):
+    """A municipality's budget as openpyxl writes it: strings in the cells,
+    a formula comparing one, formulas computing numbers, a comment, a
+    chart, a header and a footer with codes, a validation list."""
+    book = Workbook()
+    sheet = book.active
+    sheet.title = "Prihodi"
+    for row, (city, amount) in enumerate([("Novi Sad", 100), ("Novi Sad", 50),
+                                          ("Beograd", 70)], start=1):
+        sheet.cell(row=row, column=1, value=city)
+        sheet.cell(row=row, column=2, value=amount)
+    sheet["C1"] = '=SUMIF(A1:A3,"Novi Sad",B1:B3)'
+    sheet["C2"] = "=SUM(B1:B3)"
+    sheet["C3"] = '=TEXT(B1,"0.00")'
+    sheet["D1"] = "=Rashodi!B1*2"
+    sheet["A1"].comment = Comment("Proveri iznos", "Petar Petrović")
+    sheet.oddHeader.center.text = "Budžet opštine"
+    sheet.oddFooter.center.text = "Strana &[Page] od &N"
+    choice = DataValidation(type="list", formula1='"Da,Ne"')
+    sheet.add_data_validation(choice)
+    choice.add("E1")
+    chart = BarChart()
+    chart.title = "Prihodi po gradovima"
+    chart.add_data(Reference(sheet, min_col=2, min_row=1, max_row=3))
+    chart.set_categories(Reference(sheet, min_col=1, min_row=1, max_row=3))
+    sheet.add_chart(chart, "G1")
+    expenses = book.create_sheet("Rashodi")
+    expenses["A1"] = "Plata"
+    expenses["B1"] = 30
+    book.properties.title = "Budžet opštine"
+    book.properties.creator = "Jovan Jovanović"
+    book.save(path)
+
+
+OFFICE_NAMESPACES = """xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" \
+xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0" \
+xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0" \
+xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0" \
+xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0" \
+xmlns:presentation="urn:oasis:names:tc:opendocument:xmlns:presentation:1.0" \
+xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0" \
+xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0" \
+xmlns:of="urn:oasis:names:tc:opendocument:xmlns:of:1.2" \
+xmlns:dc="http://purl.org/dc/elements/1.1/" \
+xmlns:meta="urn:oasis:names:tc:opendocument:xmlns:meta:1.0" office:version="1.3"
+"""
+
+# A shared string in two cells, a rich one with a pair split by bold, a
+# formula comparing a string, formulas computing numbers, one formatting a
+# number, an annotation, a header with the page's number, Serbian Latin as
+# the cells' language, and a second sheet a formula refers to.
+SHEETS = f"""<?xml version="1.0" encoding="UTF-8"?>
+<office:document {OFFICE_NAMESPACES} office:mimetype="application/vnd.oasis.opendocument.spreadsheet">
+<office:meta><dc:title>Budžet opštine</dc:title><meta:initial-creator>Milica Ilić</meta:initial-creator></office:meta>
+<office:styles>
+<style:default-style style:family="table-cell"><style:text-properties fo:language="sr" fo:country="RS" fo:script="Latn"/></style:default-style>
+</office:styles>
+<office:automatic-styles>
+<style:style style:name="T1" style:family="text"><style:text-properties fo:font-weight="bold"/></style:style>
+<style:page-layout style:name="pm1"><style:header-style/></style:page-layout>
+</office:automatic-styles>
+<office:master-styles>
+<style:master-page style:name="Default" style:page-layout-name="pm1">
+<style:header><style:region-center><text:p>Budžet, strana <text:page-number>1</text:page-number></text:p></style:region-center></style:header>
+</style:master-page>
+</office:master-styles>
+<office:body><office:spreadsheet>
+<table:table table:name="Prihodi">
+<table:table-row>
+<table:table-cell office:value-type="string"><text:p>Novi Sad</text:p></table:table-cell>
+<table:table-cell office:value-type="float" office:value="100"><text:p>100</text:p></table:table-cell>
+<table:table-cell table:formula="of:=SUMIF([.A1:.A3];&quot;Novi Sad&quot;;[.B1:.B3])" office:value-type="float" office:value="150"><text:p>150</text:p></table:table-cell>
+<table:table-cell table:formula="of:=[$Rashodi.B1]*2" office:value-type="float" office:value="60"><text:p>60</text:p></table:table-cell>
+</table:table-row>
+<table:table-row>
+<table:table-cell office:value-type="string"><text:p>Novi Sad</text:p></table:table-cell>
+<table:table-cell office:value-type="float" office:value="50"><text:p>50</text:p></table:table-cell>
+<table:table-cell table:formula="of:=SUM([.B1:.B3])" office:value-type="float" office:value="220"><text:p>220</text:p></table:table-cell>
+</table:table-row>
+<table:table-row>
+<table:table-cell office:value-type="string"><office:annotation><dc:creator>Petar Petrović</dc:creator><text:p>Proveri iznos</text:p></office:annotation><text:p><text:span text:style-name="T1">l</text:span>jubav</text:p></table:table-cell>
+<table:table-cell office:value-type="float" office:value="70"><text:p>70</text:p></table:table-cell>
+<table:table-cell table:formula="of:=TEXT([.B1];&quot;0.00&quot;)" office:value-type="string" office:string-value="100.00"><text:p>100.00</text:p></table:table-cell>
+</table:table-row>
+</table:table>
+<table:table table:name="Rashodi">
+<table:table-row>
+<table:table-cell office:value-type="string"><text:p>Plata</text:p></table:table-cell>
+<table:table-cell office:value-type="float" office:value="30"><text:p>30</text:p></table:table-cell>
+</table:table-row>
+</table:table>
+</office:spreadsheet></office:body></office:document>
+"""
+
+
+def slide_frame(kind, y, height, body):
+    return (f'<draw:frame presentation:class="{kind}" svg:x="2cm" svg:y="{y}cm" svg:width="24cm" '
+            f'svg:height="{height}cm"><draw:text-box>{body}</draw:text-box></draw:frame>')
+
+
+# A slide with a title, a bulleted body, a field and notes, and a second
+# slide; Serbian Latin as the language of every shape.
+SLIDES = f"""<?xml version="1.0" encoding="UTF-8"?>
+<office:document {OFFICE_NAMESPACES} office:mimetype="application/vnd.oasis.opendocument.presentation">
+<office:meta><dc:title>Predavanje o jeziku</dc:title><meta:initial-creator>Milica Ilić</meta:initial-creator></office:meta>
+<office:styles>
+<style:default-style style:family="graphic"><style:text-properties fo:language="sr" fo:country="RS" fo:script="Latn"/></style:default-style>
+</office:styles>
+<office:automatic-styles>
+<style:page-layout style:name="PM1"><style:page-layout-properties fo:page-width="28cm" fo:page-height="15.75cm"/></style:page-layout>
+</office:automatic-styles>
+<office:master-styles><style:master-page style:name="Default" style:page-layout-name="PM1"/></office:master-styles>
+<office:body><office:presentation>
+<draw:page draw:name="Uvod" draw:master-page-name="Default">
+{slide_frame("title", 1, 3, "<text:p>Ljubav prema jeziku</text:p>")}
+{slide_frame("outline", 5, 6, "<text:list><text:list-item><text:p>Prvo: čitanje</text:p></text:list-item>"
+             "<text:list-item><text:p>Drugo: pisanje</text:p></text:list-item></text:list>")}
+{slide_frame("subtitle", 12, 2, "<text:p>Strana <text:page-number>1</text:page-number></text:p>")}
+<presentation:notes>{slide_frame("notes", 10, 5, "<text:p>Pozdraviti slušaoce</text:p>")}</presentation:notes>
+</draw:page>
+<draw:page draw:name="Kraj" draw:master-page-name="Default">
+{slide_frame("title", 1, 3, "<text:p>Hvala na pažnji</text:p>")}
+</draw:page>
+</office:presentation></office:body></office:document>
+"""
+
+
+def convert_with(soffice, profile, folder, kind, sources):
+    """LibreOffice's own conversion, with a profile of its own so that no
+    user's settings or lock get in."""
+    subprocess.run([soffice, "-env:UserInstallation=file://" + profile, "--headless", "--convert-to",
+                    kind, "--outdir", folder] + sources, check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+
+
+def make_office(folder, soffice):
+    sheets = os.path.join(folder, "sheets.fods")
+    slides = os.path.join(folder, "slides.fodp")
+    with open(sheets, "w", encoding="utf-8") as out:
+        out.write(SHEETS)
+    with open(slides, "w", encoding="utf-8") as out:
+        out.write(SLIDES)
+    # The profile and the chart's own conversion stay out of the folder,
+    # which seeds the fuzzer.
+    with tempfile.TemporaryDirectory() as work:
+        profile = os.path.join(work, "profile")
+        convert_with(soffice, profile, folder, "xlsx", [sheets])
+        convert_with(soffice, profile, folder, "ods", [sheets])
+        convert_with(soffice, profile, folder, "pptx", [slides])
+        convert_with(soffice, profile, folder, "odp", [slides])
+        # A chart, as LibreOffice writes one into an OpenDocument spreadsheet.
+        convert_with(soffice, profile, work, "ods", [os.path.join(folder, "rules.xlsx")])
+        shutil.move(os.path.join(work, "rules.ods"), os.path.join(folder, "chart.ods"))
+
+
 CONTAINER = """<?xml version="1.0" encoding="UTF-8"?>
 <container version="1.0" xmlns="urn:oasis:names:tc:opendocument:xmlns:container">
   <rootfiles>
@@ -315,9 +478,20 @@ def make_broken(folder, docx):
                 'manifest:1.0"><manifest:file-entry manifest:full-path="content.xml">'
                 '<manifest:encryption-data manifest:checksum="AAAA"/></manifest:file-entry>'
                 '</manifest:manifest>')
-    write_members(os.path.join(folder, "encrypted.odt"),
-                  [("mimetype", "application/vnd.oasis.opendocument.text"),
-                   ("content.xml", "\x8f\x01 ciphertext"), ("META-INF/manifest.xml", manifest)])
+    for extension, kind in (("odt", "text"), ("ods", "spreadsheet"), ("odp", "presentation")):
+        write_members(os.path.join(folder, "encrypted." + extension),
+                      [("mimetype", "application/vnd.oasis.opendocument." + kind),
+                       ("content.xml", "\x8f\x01 ciphertext"),
+                       ("META-INF/manifest.xml", manifest)])
+    # An encrypted workbook or presentation is an OLE file that holds the
+    # zip encrypted, as Office writes it.
+    for name in ("encrypted.xlsx", "encrypted.pptx"):
+        with open(os.path.join(folder, name), "wb") as out:
+            out.write(b"\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1" + bytes(504))
+    write_members(os.path.join(folder, "no-workbook.xlsx"),
+                  [("[Content_Types].xml", "<Types/>"), ("xl/styles.xml", "<styleSheet/>")])
+    write_members(os.path.join(folder, "no-presentation.pptx"),
+                  [("[Content_Types].xml", "<Types/>"), ("ppt/slides/slide1.xml", "<p:sld/>")])
     # A password-protected zip, as zip -e writes it.
     locked = os.path.join(folder, "locked.docx")
     if os.path.exists(locked):
@@ -334,12 +508,14 @@ def make_locked_source(folder):
 
 
 def main():
-    folder = sys.argv[1]
+    folder, soffice = sys.argv[1], sys.argv[2]
     os.makedirs(folder, exist_ok=True)
     docx = os.path.join(folder, "rules.docx")
     make_docx(docx)
     make_odt(os.path.join(folder, "rules.odt"))
     make_epub(os.path.join(folder, "rules.epub"))
+    make_xlsx(os.path.join(folder, "rules.xlsx"))
+    make_office(folder, soffice)
     make_locked_source(folder)
     make_broken(folder, docx)
 
