@@ -89,6 +89,8 @@ QStringList markupOf(const QString &xml)
         QString markup = it.next().captured();
         markup.replace(QStringLiteral("sr-Latn"), QStringLiteral("sr-Cyrl"));
         markup.replace(QStringLiteral("fo:script=\"Latn\""), QStringLiteral("fo:script=\"Cyrl\""));
+        markup.replace(QStringLiteral("fo:script-asian=\"Latn\""),
+                       QStringLiteral("fo:script-asian=\"Cyrl\""));
         tags << markup;
     }
     return tags;
@@ -107,6 +109,8 @@ private slots:
     void keepsEverythingElse();
     void convertsBackToLatin_data();
     void convertsBackToLatin();
+    void warnsOfFormulasComparingText_data();
+    void warnsOfFormulasComparingText();
     void replacesInPlaceKeepingPermissions();
     void refusesBrokenInput_data();
     void refusesBrokenInput();
@@ -199,6 +203,108 @@ void ContainersTest::convertsReadableText_data()
         << QStringLiteral("<dc:title>Општински образац</dc:title><meta:initial-creator>Milica "
                           "Ilić</meta:initial-creator>");
 
+    const QString budget = QStringLiteral("rules.xlsx");
+    const QString prihodi = QStringLiteral("xl/worksheets/sheet1.xml");
+    QTest::newRow("xlsx inline string")
+        << budget << prihodi << QStringLiteral("<c r=\"A3\" t=\"inlineStr\"><is><t>Београд</t>");
+    QTest::newRow("xlsx formula with a Latin literal stays")
+        << budget << prihodi << QStringLiteral("<f>SUMIF(A1:A3,\"Novi Sad\",B1:B3)</f>");
+    QTest::newRow("xlsx header codes stay, the text between converts")
+        << budget << prihodi
+        << QStringLiteral("<oddFooter>&amp;CСтрана &amp;P од &amp;N</oddFooter>");
+    QTest::newRow("xlsx validation list stays")
+        << budget << prihodi << QStringLiteral("<formula1>\"Da,Ne\"</formula1>");
+    QTest::newRow("xlsx comment text converts, its author stays")
+        << budget << QStringLiteral("xl/comments/comment1.xml")
+        << QStringLiteral("<author>Petar Petrović</author></authors><commentList><comment "
+                          "ref=\"A1\" authorId=\"0\" shapeId=\"0\"><text><t>Провери износ</t>");
+    QTest::newRow("xlsx chart title")
+        << budget << QStringLiteral("xl/charts/chart1.xml")
+        << QStringLiteral("<a:t>Приходи по градовима</a:t>");
+    QTest::newRow("xlsx chart's reference to its sheet stays")
+        << budget << QStringLiteral("xl/charts/chart1.xml")
+        << QStringLiteral("<f>'Prihodi'!$A$1:$A$3</f>");
+    QTest::newRow("xlsx title converts, author stays")
+        << budget << QStringLiteral("docProps/core.xml")
+        << QStringLiteral("<dc:creator xmlns:dc=\"http://purl.org/dc/elements/1.1/\">Jovan "
+                          "Jovanović</dc:creator>");
+
+    const QString sheets = QStringLiteral("sheets.xlsx");
+    QTest::newRow("xlsx shared string")
+        << sheets << QStringLiteral("xl/sharedStrings.xml")
+        << QStringLiteral("<si><t xml:space=\"preserve\">Нови Сад</t></si>");
+    QTest::newRow("xlsx rich string's pair cut by bold lands in the first run")
+        << sheets << QStringLiteral("xl/sharedStrings.xml")
+        << QStringLiteral("<t xml:space=\"preserve\">љ</t></r><r><rPr><sz val=\"10\"/><rFont "
+                          "val=\"DejaVu Sans\"/><family val=\"2\"/></rPr><t "
+                          "xml:space=\"preserve\">убав</t>");
+    QTest::newRow("xlsx shared string's index and cached values stay")
+        << sheets << QStringLiteral("xl/worksheets/sheet1.xml")
+        << QStringLiteral("<c r=\"A1\" s=\"0\" t=\"s\"><v>0</v></c>");
+    QTest::newRow("xlsx formula of another sheet stays")
+        << sheets << QStringLiteral("xl/worksheets/sheet1.xml")
+        << QStringLiteral("<f aca=\"false\">Rashodi!B1*2</f><v>60</v>");
+    QTest::newRow("xlsx header with the page's number")
+        << sheets << QStringLiteral("xl/worksheets/sheet1.xml")
+        << QStringLiteral("<oddHeader>&amp;CБуџет, страна &amp;P</oddHeader>");
+    QTest::newRow("xlsx sheet names stay")
+        << sheets << QStringLiteral("xl/workbook.xml") << QStringLiteral("name=\"Rashodi\"");
+
+    const QString ods = QStringLiteral("sheets.ods");
+    QTest::newRow("ods cell, its formula and value stay")
+        << ods << content
+        << QStringLiteral("<text:p>Нови Сад</text:p></table:table-cell><table:table-cell "
+                          "office:value-type=\"float\" office:value=\"100\" "
+                          "calcext:value-type=\"float\"><text:p>100</text:p></table:table-cell>"
+                          "<table:table-cell table:formula=\"of:=SUMIF([.A1:.A3];&quot;Novi "
+                          "Sad&quot;;[.B1:.B3])\"");
+    QTest::newRow("ods pair cut by a span")
+        << ods << content
+        << QStringLiteral("<text:span text:style-name=\"T1\">љ</text:span>убав</text:p>");
+    QTest::newRow("ods annotation text converts, its author stays")
+        << ods << content << QStringLiteral("<dc:creator>Petar Petrović</dc:creator>");
+    QTest::newRow("ods annotation") << ods << content << QStringLiteral(">Провери износ</text:p>");
+    QTest::newRow("ods sheet name stays")
+        << ods << content << QStringLiteral("table:name=\"Rashodi\"");
+    QTest::newRow("ods header, the page's number stays")
+        << ods << QStringLiteral("styles.xml")
+        << QStringLiteral("<text:p>Буџет, страна <text:page-number>1</text:page-number></text:p>");
+    QTest::newRow("ods language of the cells")
+        << ods << QStringLiteral("styles.xml") << QStringLiteral("fo:script=\"Cyrl\"");
+    QTest::newRow("ods chart title")
+        << QStringLiteral("chart.ods") << QStringLiteral("Object 1/content.xml")
+        << QStringLiteral("<text:p>Приходи по градовима</text:p></chart:title>");
+
+    const QString pptx = QStringLiteral("slides.pptx");
+    const QString slide = QStringLiteral("ppt/slides/slide1.xml");
+    QTest::newRow("pptx title and its language")
+        << pptx << slide
+        << QStringLiteral("lang=\"sr-Cyrl-RS\" sz=\"1800\" spc=\"-1\" strike=\"noStrike\">"
+                          "<a:solidFill><a:srgbClr val=\"000000\"/></a:solidFill><a:latin "
+                          "typeface=\"DejaVu Sans\"/></a:rPr><a:t>Љубав према језику</a:t>");
+    QTest::newRow("pptx bullet") << pptx << slide << QStringLiteral("<a:t>Прво: читање</a:t>");
+    QTest::newRow("pptx field's shown value stays")
+        << pptx << slide << QStringLiteral("<a:t>&lt;number&gt;</a:t></a:fld>");
+    QTest::newRow("pptx notes") << pptx << QStringLiteral("ppt/notesSlides/notesSlide1.xml")
+                                << QStringLiteral("<a:t>Поздравити слушаоце</a:t>");
+    QTest::newRow("pptx second slide") << pptx << QStringLiteral("ppt/slides/slide2.xml")
+                                       << QStringLiteral("<a:t>Хвала на пажњи</a:t>");
+    QTest::newRow("pptx title of the core properties")
+        << pptx << QStringLiteral("docProps/core.xml") << QStringLiteral(">Предавање о језику<");
+
+    const QString odp = QStringLiteral("slides.odp");
+    QTest::newRow("odp title and bullets")
+        << odp << content
+        << QStringLiteral("<text:p>Љубав према језику</text:p>");
+    QTest::newRow("odp page's number stays")
+        << odp << content
+        << QStringLiteral("<text:p>Страна <text:page-number>&lt;number&gt;</text:page-number>");
+    QTest::newRow("odp notes") << odp << content << QStringLiteral("<text:p>Поздравити слушаоце</text:p>");
+    QTest::newRow("odp page names stay") << odp << content << QStringLiteral("draw:name=\"Kraj\"");
+    QTest::newRow("odp language tag")
+        << odp << QStringLiteral("styles.xml")
+        << QStringLiteral("style:rfc-language-tag=\"sr-Cyrl-RS\"");
+
     const QString epub = QStringLiteral("rules.epub");
     const QString chapter = QStringLiteral("OEBPS/glava 1.xhtml");
     QTest::newRow("epub page languages agree")
@@ -244,6 +350,12 @@ void ContainersTest::keepsEverythingElse_data()
     QTest::newRow("docx") << QStringLiteral("rules.docx");
     QTest::newRow("odt") << QStringLiteral("rules.odt");
     QTest::newRow("epub") << QStringLiteral("rules.epub");
+    QTest::newRow("xlsx by openpyxl") << QStringLiteral("rules.xlsx");
+    QTest::newRow("xlsx by LibreOffice") << QStringLiteral("sheets.xlsx");
+    QTest::newRow("ods") << QStringLiteral("sheets.ods");
+    QTest::newRow("ods with a chart") << QStringLiteral("chart.ods");
+    QTest::newRow("pptx") << QStringLiteral("slides.pptx");
+    QTest::newRow("odp") << QStringLiteral("slides.odp");
 }
 
 // Members keep their names, order and compression; a member with no text
@@ -270,7 +382,8 @@ void ContainersTest::keepsEverythingElse()
                  markupOf(QString::fromUtf8(before[i].content)));
     }
     QVERIFY(changed > 0);
-    if (document != QLatin1String("rules.docx")) {
+    if (formatOf(document) == Format::Odt || formatOf(document) == Format::Ods
+        || formatOf(document) == Format::Odp || formatOf(document) == Format::Epub) {
         QCOMPARE(after.first().name, QStringLiteral("mimetype"));
         QCOMPARE(after.first().method, int(ZIP_CM_STORE));
     }
@@ -289,6 +402,14 @@ void ContainersTest::convertsBackToLatin_data()
                          << QStringLiteral("fo:script=\"Latn\"");
     QTest::newRow("epub") << QStringLiteral("rules.epub") << QStringLiteral("OEBPS/content.opf")
                           << QStringLiteral("<dc:title>Roman o ljubavi</dc:title>");
+    QTest::newRow("xlsx") << QStringLiteral("sheets.xlsx") << QStringLiteral("xl/sharedStrings.xml")
+                          << QStringLiteral("<t xml:space=\"preserve\">lj</t></r>");
+    QTest::newRow("ods") << QStringLiteral("sheets.ods") << QStringLiteral("content.xml")
+                         << QStringLiteral("<text:p>Novi Sad</text:p>");
+    QTest::newRow("pptx") << QStringLiteral("slides.pptx") << QStringLiteral("ppt/slides/slide1.xml")
+                          << QStringLiteral("lang=\"sr-Latn-RS\"");
+    QTest::newRow("odp") << QStringLiteral("slides.odp") << QStringLiteral("styles.xml")
+                         << QStringLiteral("style:rfc-language-tag=\"sr-Latn-RS\"");
 }
 
 void ContainersTest::convertsBackToLatin()
@@ -302,6 +423,33 @@ void ContainersTest::convertsBackToLatin()
     const QString latin = convert(cyrillic, Direction::CyrillicToLatin);
     QVERIFY(!latin.isEmpty());
     QVERIFY2(memberText(latin, member).contains(expected), qPrintable(memberText(latin, member)));
+}
+
+void ContainersTest::warnsOfFormulasComparingText_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QStringList>("warnings");
+
+    const QStringList sumIf{ QStringLiteral(
+        "Prihodi!C1: the formula compares Latin text \"Novi Sad\"") };
+    QTest::newRow("xlsx by openpyxl") << QStringLiteral("rules.xlsx") << sumIf;
+    QTest::newRow("xlsx by LibreOffice") << QStringLiteral("sheets.xlsx") << sumIf;
+    QTest::newRow("pptx has no formulas") << QStringLiteral("slides.pptx") << QStringList();
+}
+
+// Only the formula whose literal the conversion changes: a number's format
+// ("0.00") and a reference to another sheet are not text it compares.
+void ContainersTest::warnsOfFormulasComparingText()
+{
+    QFETCH(QString, document);
+    QFETCH(QStringList, warnings);
+
+    const auto converter
+        = Documents::createContainerConverter(formatOf(document), Direction::LatinToCyrillic);
+    const QString converted = output.filePath(QStringLiteral("warned-") + document);
+    QVERIFY2(converter->convert(fixture(document), converted), qPrintable(converter->errorString()));
+    QCOMPARE(converter->warnings(), warnings);
+    QVERIFY(QFile::exists(converted));
 }
 
 void ContainersTest::replacesInPlaceKeepingPermissions()
@@ -339,6 +487,18 @@ void ContainersTest::refusesBrokenInput_data()
                               << "100 times its compressed size";
     QTest::newRow("encrypted odt") << "encrypted.odt"
                                    << "the document is encrypted";
+    QTest::newRow("encrypted ods") << "encrypted.ods"
+                                   << "the document is encrypted";
+    QTest::newRow("encrypted odp") << "encrypted.odp"
+                                   << "the document is encrypted";
+    QTest::newRow("encrypted xlsx") << "encrypted.xlsx"
+                                    << "an encrypted document";
+    QTest::newRow("encrypted pptx") << "encrypted.pptx"
+                                    << "an encrypted document";
+    QTest::newRow("xlsx without its workbook") << "no-workbook.xlsx"
+                                               << "xl/workbook.xml is missing";
+    QTest::newRow("pptx without its presentation") << "no-presentation.pptx"
+                                                   << "ppt/presentation.xml is missing";
     QTest::newRow("password-protected zip") << "locked.docx"
                                             << "word/document.xml is encrypted";
     QTest::newRow("missing file") << "no-such-file.docx"
