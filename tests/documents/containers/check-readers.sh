@@ -5,8 +5,10 @@
 # check-readers.sh SLOVOPLET-CLI FIXTURES WORK
 # The converted office documents and e-book as their own readers see them:
 # LibreOffice reads the expected Cyrillic text out of the docx and the odt,
-# and epubcheck passes the converted e-book as it passes the original. Then
-# the command line as a user drives it: outputs, refusals, failures.
+# the cells and the numbers its formulas compute out of the workbooks, and
+# the text and the slides out of the presentations; epubcheck passes the
+# converted e-book as it passes the original. Then the command line as a
+# user drives it: outputs, warnings, refusals, failures.
 set -euo pipefail
 cli=$1 fixtures=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
@@ -18,7 +20,17 @@ pass() { echo "PASS: $*"; }
 for kind in docx odt; do
     "$cli" -o "$work/converted-$kind.$kind" "$fixtures/rules.$kind"
 done
-# LibreOffice's own profile, so that no user's settings or lock get in.
+# LibreOffice's own profile, so that no user's settings or lock get in,
+# set to compute every workbook's formulas as it loads it rather than show
+# the values cached in it.
+mkdir -p "$work/profile/user"
+cat >"$work/profile/user/registrymodifications.xcu" <<'XCU'
+<?xml version="1.0" encoding="UTF-8"?>
+<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
+<item oor:path="/org.openoffice.Office.Calc/Formula/Load"><prop oor:name="OOXMLRecalcMode" oor:op="fuse"><value>0</value></prop></item>
+<item oor:path="/org.openoffice.Office.Calc/Formula/Load"><prop oor:name="ODFRecalcMode" oor:op="fuse"><value>0</value></prop></item>
+</oor:items>
+XCU
 soffice -env:UserInstallation="file://$work/profile" --headless --convert-to txt:Text \
     --outdir "$work" "$work/converted-docx.docx" "$work/converted-odt.odt" >"$work/soffice.log" 2>&1
 # The words and their order are what the reader read: LibreOffice writes a
@@ -32,6 +44,50 @@ for kind in docx odt; do
         pass "LibreOffice reads the converted $kind"
     else
         fail "LibreOffice reads other text from the converted $kind"
+    fi
+done
+
+# The formula comparing "Novi Sad" with cells now Cyrillic finds none of
+# them; the others compute the numbers they did.
+for sheet in rules.xlsx sheets.xlsx sheets.ods; do
+    name=${sheet/./-}
+    mkdir -p "$work/$name"
+    "$cli" -o "$work/$name/$sheet" "$fixtures/$sheet" 2>"$work/$name.err" ||
+        fail "the command line fails $sheet: $(cat "$work/$name.err")"
+    soffice -env:UserInstallation="file://$work/profile" --headless \
+        --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76' --outdir "$work/$name" \
+        "$work/$name/$sheet" >>"$work/soffice.log" 2>&1
+    if diff -u "$here/expected-$name.csv" "$work/$name/${sheet%.*}.csv"; then
+        pass "LibreOffice reads the converted $sheet's cells and computes its formulas"
+    else
+        fail "LibreOffice reads other cells or numbers from the converted $sheet"
+    fi
+done
+warning="slovoplet-cli: $fixtures/rules.xlsx: Prihodi!C1: the formula compares Latin text \"Novi Sad\""
+if [ "$(cat "$work/rules-xlsx.err")" = "$warning" ] && [ ! -s "$work/sheets-ods.err" ]; then
+    pass "the formula comparing Latin text is named on standard error"
+else
+    fail "the formula's warning is not what it should be: $(cat "$work/rules-xlsx.err")"
+fi
+
+# The same slides, their text Cyrillic: the lines with letters, not the
+# bullets, which each program draws with a character of its own.
+for deck in slides.pptx slides.odp; do
+    name=${deck/./-}
+    mkdir -p "$work/$name"
+    "$cli" -o "$work/$name/$deck" "$fixtures/$deck"
+    for copy in "$fixtures/$deck" "$work/$name/$deck"; do
+        [ "$copy" = "$fixtures/$deck" ] && pdfs=$work/$name/original || pdfs=$work/$name/converted
+        soffice -env:UserInstallation="file://$work/profile" --headless --convert-to pdf \
+            --outdir "$pdfs" "$copy" >>"$work/soffice.log" 2>&1
+    done
+    pages() { pdfinfo "$1" | sed -n 's/^Pages: *//p'; }
+    pdftotext "$work/$name/converted/slides.pdf" - | tr -d '\f' | LC_ALL=C.UTF-8 grep '[[:alpha:]]' >"$work/$name.txt"
+    if diff -u "$here/expected-slides.txt" "$work/$name.txt" &&
+        [ "$(pages "$work/$name/converted/slides.pdf")" = "$(pages "$work/$name/original/slides.pdf")" ]; then
+        pass "LibreOffice shows the converted $deck's slides with the expected text"
+    else
+        fail "LibreOffice shows other text or slides from the converted $deck"
     fi
 done
 
