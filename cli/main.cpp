@@ -45,8 +45,9 @@ int main(int argc, char *argv[])
         "Converts Serbian text from the Latin to the Cyrillic script, or back, in UTF-8.\n"
         "With no FILE, or when FILE is -, reads standard input.\n"
         "Each FILE's format comes from its extension (.po .pot, .html .htm,\n"
-        ".xhtml .xml .svg, .srt, .vtt, .docx, .odt, .epub; text for any other)\n"
-        "unless --format says it. A docx, odt or epub file comes out whole, into\n"
+        ".xhtml .xml .svg, .srt, .vtt, .docx, .xlsx .xlsm .xltx, .pptx .pptm .potx,\n"
+        ".odt, .ods .ots, .odp .otp, .epub; text for any other) unless --format\n"
+        "says it. An office document or an e-book comes out whole, into\n"
         "--output, in place or onto standard output when that is not a terminal.\n"
         "In a document only what a reader reads is converted; URLs, paths, file\n"
         "names, options, format directives, markup and words with q, w, x or y\n"
@@ -61,6 +62,11 @@ int main(int argc, char *argv[])
         "  srt, vtt         cue text; numbers, timings and settings stay\n"
         "  docx, odt, epub  a document or an e-book converted whole: its text,\n"
         "                   notes and title; links, fields, names, pictures stay\n"
+        "  xlsx, ods        a workbook converted whole: its cells' text, comments,\n"
+        "                   charts, headers; formulas, values, sheet names stay,\n"
+        "                   and each formula comparing Latin text is a warning\n"
+        "  pptx, odp        a presentation converted whole: slides, notes,\n"
+        "                   masters, comments, charts; fields and names stay\n"
         "\n"
         "Exit status: 0 when every file was converted; 1 when a file could not be\n"
         "read, was not a document of its format, or the output could not be\n"
@@ -140,12 +146,12 @@ int main(int argc, char *argv[])
         if (job.inputs.size() > 1)
             return usageError(QCoreApplication::translate(
                 "main",
-                "a docx, odt or epub file needs an output of its own: give one FILE, "
+                "an office document or an e-book needs an output of its own: give one FILE, "
                 "or --in-place"));
         if (job.output.isEmpty() && Platform::isTerminal(Platform::standardOutput))
             return usageError(QCoreApplication::translate(
                 "main",
-                "a docx, odt or epub file is not written to a terminal: redirect "
+                "an office document or an e-book is not written to a terminal: redirect "
                 "standard output, or give --output or --in-place"));
     }
 
