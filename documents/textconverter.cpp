@@ -194,6 +194,7 @@ void TextConverter::noteBreaksUpTo(const char *position, int outputSize)
 
 void TextConverter::copy(const char *data, int size, QByteArray &out)
 {
+    Q_ASSERT(size >= 0);
     noteBreaksUpTo(data, out.size());
     while (nextBreak < breaks.size() && breaks[nextBreak] < data + size) {
         breakOutputs.push_back(out.size() + int(breaks[nextBreak] - data));
@@ -205,6 +206,7 @@ void TextConverter::copy(const char *data, int size, QByteArray &out)
 // A run cut by a break converts as two runs, so that no pair joins across.
 void TextConverter::convert(const char *data, int size, QByteArray &out)
 {
+    Q_ASSERT(size >= 0);
     const char *const end = data + size;
     for (;;) {
         noteBreaksUpTo(data, out.size());
