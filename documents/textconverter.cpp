@@ -228,10 +228,16 @@ void TextConverter::replace(const char *data, int size, const QByteArray &replac
     noteBreaksUpTo(data + size - 1, out.size());
 }
 
+// What waits for its end is scanned again only once it has doubled, so that
+// bytes fed one at a time cost time in their number; that is only another
+// split of the input, which converts alike.
 bool TextConverter::feed(const char *data, int size, QByteArray &out)
 {
     pending.append(data, size);
+    if (pending.size() < awaitedSize)
+        return true;
     pending.remove(0, process(pending.constData(), pending.size(), false, out));
+    awaitedSize = 2 * pending.size();
     return true;
 }
 
@@ -239,6 +245,7 @@ bool TextConverter::finish(QByteArray &out)
 {
     process(pending.constData(), pending.size(), true, out);
     pending.clear();
+    awaitedSize = 0;
     return true;
 }
 
