@@ -474,6 +474,14 @@ def make_broken(folder, docx):
             for _ in range(200):
                 member.write(block)
             member.write(b"</w:document>")
+    # Seventeen headers of just under 16 MB of spaces each, every one below
+    # the limit of a member, together beyond the limit of a whole document.
+    with zipfile.ZipFile(os.path.join(folder, "many-bombs.docx"), "w",
+                         zipfile.ZIP_DEFLATED) as bombs:
+        bombs.writestr("word/document.xml", "<w:document/>")
+        header = b"<w:hdr>" + b" " * ((16 << 20) - 64) + b"</w:hdr>"
+        for number in range(1, 18):
+            bombs.writestr(f"word/header{number}.xml", header)
     manifest = ('<manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:'
                 'manifest:1.0"><manifest:file-entry manifest:full-path="content.xml">'
                 '<manifest:encryption-data manifest:checksum="AAAA"/></manifest:file-entry>'
