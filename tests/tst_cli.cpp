@@ -587,7 +587,7 @@ void TestCli::convertsDeepPagesInBoundedMemory()
     QCOMPARE(readFile(QStringLiteral("deep-cyr.html")), opening.repeated(depth) + "љубав");
     const qint64 aboveRest = deep.peakKilobytes - rest.peakKilobytes;
     if (measuresMemory)
-        QVERIFY2(aboveRest < 256 * 1024, qPrintable(QStringLiteral("%1 KB").arg(aboveRest)));
+        QVERIFY2(aboveRest < qint64(256) << 10, qPrintable(QStringLiteral("%1 KB").arg(aboveRest)));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

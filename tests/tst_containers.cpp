@@ -116,10 +116,10 @@ bool writeBook(const QString &path, int chapters)
     QByteArray items;
     QByteArray spine;
     for (int i = 0; i < chapters; ++i) {
-        const QByteArray number = QByteArray::number(i);
-        items += "<item id=\"c" + number + "\" href=\"c" + number
-            + ".xhtml\" media-type=\"application/xhtml+xml\"/>";
-        spine += "<itemref idref=\"c" + number + "\"/>";
+        const QByteArray id = "c" + QByteArray::number(i);
+        items += R"(<item id=")" + id + R"(" href=")" + id
+            + R"(.xhtml" media-type="application/xhtml+xml"/>)";
+        spine += R"(<itemref idref=")" + id + R"("/>)";
     }
     int error = 0;
     zip_t *book = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -140,21 +140,22 @@ bool writeBook(const QString &path, int chapters)
     };
     add("mimetype", "application/epub+zip", true);
     add("META-INF/container.xml",
-        "<?xml version=\"1.0\"?><container version=\"1.0\" "
-        "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\"><rootfiles><rootfile "
-        "full-path=\"content.opf\" media-type=\"application/oebps-package+xml\"/></rootfiles>"
-        "</container>",
+        R"(<?xml version="1.0"?><container version="1.0" )"
+        R"(xmlns="urn:oasis:names:tc:opendocument:xmlns:container"><rootfiles>)"
+        R"(<rootfile full-path="content.opf" media-type="application/oebps-package+xml"/>)"
+        R"(</rootfiles></container>)",
         false);
     add("content.opf",
-        "<?xml version=\"1.0\"?><package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\" "
-        "unique-identifier=\"id\"><metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">"
-        "<dc:identifier id=\"id\">knjiga</dc:identifier><dc:title>Knjiga</dc:title>"
-        "<dc:language>sr-Latn</dc:language></metadata><manifest>"
+        R"(<?xml version="1.0"?><package xmlns="http://www.idpf.org/2007/opf" version="3.0" )"
+        R"(unique-identifier="id"><metadata xmlns:dc="http://purl.org/dc/elements/1.1/">)"
+        R"(<dc:identifier id="id">knjiga</dc:identifier><dc:title>Knjiga</dc:title>)"
+        R"(<dc:language>sr-Latn</dc:language></metadata><manifest>)"
             + items + "</manifest><spine>" + spine + "</spine></package>",
         false);
     for (int i = 0; i < chapters; ++i) {
-        add("c" + QByteArray::number(i) + ".xhtml",
-            "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>Glava " + QByteArray::number(i)
+        const QByteArray number = QByteArray::number(i);
+        add("c" + number + ".xhtml",
+            R"(<html xmlns="http://www.w3.org/1999/xhtml"><body><p>Glava )" + number
                 + ": ljubav</p></body></html>",
             false);
     }
@@ -626,7 +627,7 @@ void ContainersTest::convertsBookOfManyChaptersInFlatResources()
                             "љубав</p></body></html>"));
     const qint64 aboveRest = many.peakKilobytes - atRest.peakKilobytes;
     if (measuresMemory)
-        QVERIFY2(aboveRest <= 64 * 1024, qPrintable(QStringLiteral("%1 KB").arg(aboveRest)));
+        QVERIFY2(aboveRest <= qint64(64) << 10, qPrintable(QStringLiteral("%1 KB").arg(aboveRest)));
 }
 
 QTEST_GUILESS_MAIN(ContainersTest)
