@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
-#include <QTemporaryFile>
+#include <QTemporaryDir>
 
 #include <zip.h>
 #include <zlib.h>
@@ -27,6 +27,10 @@ constexpr qint64 maximumRatio = 100;
 constexpr qint64 smallestBombLimit = 16 << 20;
 constexpr qint64 largestMember = qint64(1) << 30;
 constexpr qint64 largestReadMember = 16 << 20;
+// All the converted members together may inflate to 100 times the
+// container's size, or 256 MB, and never beyond 4 GiB.
+constexpr qint64 smallestTotalLimit = qint64(256) << 20;
+constexpr qint64 largestTotal = qint64(4) << 30;
 // zlib's own default, as office programs write.
 constexpr int deflateLevel = 6;
 
@@ -76,33 +80,38 @@ zip_int64_t readFile(QFileDevice &file, zip_error_t &error, void *data, zip_uint
     }
 }
 
-// A member's conversion, deflated as it comes and kept in a temporary file
-// until the archive is written, which copies it as it stands. (libzip would
-// deflate it itself, but only at its strongest level, several times slower
-// for a few per cent.)
+// A member's conversion, deflated as it comes into a file of its own, which
+// the archive copies as it stands when it is written. (libzip would deflate
+// it itself, but only at its strongest level, several times slower for a
+// few per cent.) Once the member is written, its file is closed and its
+// deflate state and buffer let go; the file opens again, by its name, only
+// while libzip copies it, so that a container of thousands of members holds
+// a few files open and a few small records in memory.
 class ConvertedMember
 {
 public:
-    ConvertedMember(bool deflates, time_t mtime)
-        : isDeflated(deflates)
+    ConvertedMember(const QString &fileName, bool deflates, time_t mtime)
+        : file(fileName)
+        , isDeflated(deflates)
         , modified(mtime)
     {
         zip_error_init(&error);
     }
     ~ConvertedMember()
     {
-        if (isDeflated && stream.state != nullptr)
-            deflateEnd(&stream);
+        releaseDeflate();
         zip_error_fini(&error);
     }
 
     bool open()
     {
-        return file.open()
-            && (!isDeflated
-                || deflateInit2(&stream, deflateLevel, Z_DEFLATED, -MAX_WBITS, 8,
-                                Z_DEFAULT_STRATEGY)
-                    == Z_OK);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        buffer.resize(1 << 16);
+        isDeflating = isDeflated
+            && deflateInit2(&stream, deflateLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY)
+                == Z_OK;
+        return !isDeflated || isDeflating;
     }
     bool append(const QByteArray &bytes)
     {
@@ -112,7 +121,14 @@ public:
             return writeAll(file, bytes);
         return deflateInto(bytes, Z_NO_FLUSH);
     }
-    bool finish() { return (!isDeflated || deflateInto(QByteArray(), Z_FINISH)) && file.flush(); }
+    bool finish()
+    {
+        const bool isWritten = (!isDeflated || deflateInto(QByteArray(), Z_FINISH)) && file.flush();
+        compressedSize = zip_uint64_t(file.size());
+        releaseDeflate();
+        file.close();
+        return isWritten && file.error() == QFileDevice::NoError;
+    }
     QString errorString() const { return file.errorString(); }
 
     static zip_int64_t handle(void *state, void *data, zip_uint64_t length,
@@ -134,12 +150,19 @@ private:
         } while (stream.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
         return true;
     }
+    void releaseDeflate()
+    {
+        if (isDeflating)
+            deflateEnd(&stream);
+        isDeflating = false;
+        buffer = QByteArray();
+    }
     zip_int64_t stat(void *data) const
     {
         auto *status = static_cast<zip_stat_t *>(data);
         zip_stat_init(status);
         status->size = size;
-        status->comp_size = zip_uint64_t(file.size());
+        status->comp_size = compressedSize;
         status->comp_method = isDeflated ? ZIP_CM_DEFLATE : ZIP_CM_STORE;
         status->encryption_method = ZIP_EM_NONE;
         status->crc = zip_uint32_t(crc);
@@ -149,13 +172,15 @@ private:
         return sizeof(*status);
     }
 
-    QTemporaryFile file;
+    QFile file;
     bool isDeflated;
+    bool isDeflating = false;
     time_t modified;
     z_stream stream{};
-    QByteArray buffer = QByteArray(1 << 16, Qt::Uninitialized);
+    QByteArray buffer;
     uLong crc = crc32(0, nullptr, 0);
     zip_uint64_t size = 0;
+    zip_uint64_t compressedSize = 0;
     zip_error_t error;
 };
 
@@ -164,6 +189,15 @@ zip_int64_t ConvertedMember::handle(void *state, void *data, zip_uint64_t length
 {
     auto *member = static_cast<ConvertedMember *>(state);
     switch (command) {
+    case ZIP_SOURCE_OPEN:
+        if (!member->file.open(QIODevice::ReadOnly)) {
+            zip_error_set(&member->error, ZIP_ER_OPEN, errno);
+            return -1;
+        }
+        return 0;
+    case ZIP_SOURCE_CLOSE:
+        member->file.close();
+        return 0;
     case ZIP_SOURCE_SUPPORTS:
         return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
                                               ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
@@ -187,7 +221,11 @@ struct ContainerConverter::Files
     QString writeError;
     bool isCommitted = false;
     zip_error_t error;
+    // The converted members' files, removed with the folder.
+    QTemporaryDir convertedFolder;
     std::vector<std::unique_ptr<ConvertedMember>> convertedMembers;
+    qint64 inflatedTotal = 0;
+    qint64 totalLimit = 0;
 
     Files(const QString &inputPath, const QString &outputPath)
         : input(inputPath)
@@ -355,6 +393,12 @@ std::optional<QByteArray> ContainerConverter::readMember(const QString &name)
 
 bool ContainerConverter::convertMembers()
 {
+    if (!files->convertedFolder.isValid())
+        return fail(files->convertedFolder.errorString());
+    files->totalLimit
+        = qMin(largestTotal, qMax(smallestTotalLimit, files->input.size() * maximumRatio));
+    if (!checkDeclaredTotal())
+        return false;
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t index = 0; index < count; ++index) {
         const QString name = QString::fromUtf8(zip_get_name(archive, zip_uint64_t(index), 0));
@@ -365,6 +409,34 @@ bool ContainerConverter::convertMembers()
             return fail(tr("interrupted"));
     }
     return true;
+}
+
+// What the directory says the members to convert inflate to, so that a
+// container of many members, each below its own limit, is refused before
+// any is inflated. (A member that inflates beyond what it says is stopped
+// as it inflates.)
+bool ContainerConverter::checkDeclaredTotal()
+{
+    qint64 declared = 0;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t status;
+        if (zip_stat_index(archive, zip_uint64_t(index), 0, &status) != 0)
+            return failFromArchive();
+        if (converterFor(QString::fromUtf8(status.name)))
+            declared += qint64(qMin(status.size, zip_uint64_t(largestTotal)));
+        if (declared > files->totalLimit)
+            return failTotal();
+    }
+    return true;
+}
+
+bool ContainerConverter::failTotal()
+{
+    const qint64 ratio = files->totalLimit / qMax<qint64>(1, files->input.size());
+    return fail(tr("the members to convert inflate to more than %1 bytes in all, %2 times the "
+                   "document's size")
+                    .arg(QString::number(files->totalLimit), QString::number(ratio)));
 }
 
 // The member inflates block by block through the converter into a
@@ -380,7 +452,8 @@ bool ContainerConverter::convertMember(qint64 index, const QString &name,
     const qint64 limit
         = qMin(largestMember, qMax(smallestBombLimit, qint64(status.comp_size) * maximumRatio));
     auto converted
-        = std::make_unique<ConvertedMember>(status.comp_method != ZIP_CM_STORE, status.mtime);
+        = std::make_unique<ConvertedMember>(files->convertedFolder.filePath(QString::number(index)),
+                                            status.comp_method != ZIP_CM_STORE, status.mtime);
     if (!converted->open())
         return fail(converted->errorString());
     zip_file_t *member = zip_fopen_index(archive, zip_uint64_t(index), 0);
@@ -398,6 +471,11 @@ bool ContainerConverter::convertMember(qint64 index, const QString &name,
             break;
         }
         inflated += got;
+        files->inflatedTotal += got;
+        if (files->inflatedTotal > files->totalLimit) {
+            isConverted = failTotal();
+            break;
+        }
         if (inflated > limit) {
             const qint64 ratio = limit / qMax<qint64>(1, qint64(status.comp_size));
             isConverted = fail(tr("%1 inflates to more than %2 bytes, %3 times its compressed size")

@@ -61,6 +61,8 @@ protected:
 private:
     bool openArchive(const QString &inputPath, const QString &outputPath);
     bool convertMembers();
+    bool checkDeclaredTotal();
+    bool failTotal();
     bool convertMember(qint64 index, const QString &name, DocumentConverter &converter);
     bool writeArchive();
     bool copyInput();

@@ -164,6 +164,19 @@ unsigned int startOffset(const GumboNode *node)
     return node->v.text.start_pos.offset;
 }
 
+// Gumbo copies the stack of open elements into every parse error it
+// records, which on a deep page of broken markup takes memory in the square
+// of its depth; the errors are never read, so none is recorded.
+const GumboOptions &parseOptions()
+{
+    static const GumboOptions options = [] {
+        GumboOptions withoutErrors = kGumboDefaultOptions;
+        withoutErrors.max_errors = 0;
+        return withoutErrors;
+    }();
+    return options;
+}
+
 } // namespace
 
 HtmlConverter::HtmlConverter(Direction conversionDirection, int windowLength)
@@ -220,16 +233,16 @@ void HtmlConverter::parseInWindows(QByteArray &out)
         window.start = start;
         window.boundary = document.size();
         GumboOutput *const parsed = gumbo_parse_with_options(
-            &kGumboDefaultOptions, window.bytes.constData(), std::size_t(window.bytes.size()));
+            &parseOptions(), window.bytes.constData(), std::size_t(window.bytes.size()));
         const GumboNode *const body = findBody(parsed);
         const int boundary = reachesEnd || body == nullptr ? -1 : windowBoundary(body);
         if (!reachesEnd && boundary <= start) {
-            gumbo_destroy_output(&kGumboDefaultOptions, parsed);
+            gumbo_destroy_output(&parseOptions(), parsed);
             length = length > (document.size() - start) / 2 ? document.size() - start : 2 * length;
             continue;
         }
         if (!reachesEnd && start == 0 && !rootTagsOpenThePage(parsed, body, rootTags)) {
-            gumbo_destroy_output(&kGumboDefaultOptions, parsed);
+            gumbo_destroy_output(&parseOptions(), parsed);
             length = document.size();
             continue;
         }
@@ -239,7 +252,7 @@ void HtmlConverter::parseInWindows(QByteArray &out)
         ++windowCount;
         if (start == 0 && !reachesEnd)
             openingSize = bodyContentStart(body);
-        gumbo_destroy_output(&kGumboDefaultOptions, parsed);
+        gumbo_destroy_output(&parseOptions(), parsed);
         writeEdits(window.boundary, copied, out);
         if (reachesEnd)
             return;

@@ -17,9 +17,12 @@ bool LineConverter::feed(const char *data, int size, QByteArray &out)
 {
     if (failed)
         return false;
+    // What waits holds no line end, so only the new bytes are searched: a
+    // long line fed a byte at a time costs time in its length, not its square.
+    const int searched = pending.size();
     pending.append(data, size);
     int start = 0;
-    for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n', start)) {
+    for (int end = pending.indexOf('\n', searched); end >= 0; end = pending.indexOf('\n', start)) {
         const char *const line = pending.constData() + start;
         const int lineSize = end + 1 - start;
         start = end + 1;

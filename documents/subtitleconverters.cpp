@@ -89,11 +89,15 @@ void VttConverter::startBlock(const QByteArray &line)
 }
 
 // Cuts the line at its <lang> and </lang> tags: the text of a span in
-// another language is copied, the rest converted with its tags kept.
+// another language is copied, the rest converted with its tags kept. A tag
+// ends at the first '>' after its '<'; a '<' that comes first, or the end of
+// the line, makes it text, as the text converter reads it, so that every
+// segment starts where the one before it ended.
 void VttConverter::convertCueText(const QByteArray &line, QByteArray &out)
 {
     int segmentStart = 0;
     const auto flush = [&](int end) {
+        Q_ASSERT(segmentStart <= end && end <= line.size());
         const char *const segment = line.constData() + segmentStart;
         if (!keptLanguages.isEmpty() && keptLanguages.last())
             out.append(segment, end - segmentStart);
@@ -101,10 +105,16 @@ void VttConverter::convertCueText(const QByteArray &line, QByteArray &out)
             text.convertWhole(segment, end - segmentStart, out);
         segmentStart = end;
     };
-    for (int open = line.indexOf('<'); open >= 0; open = line.indexOf('<', open + 1)) {
-        const int close = line.indexOf('>', open);
-        if (close < 0)
+    for (int open = line.indexOf('<'); open >= 0;) {
+        int close = open + 1;
+        while (close < line.size() && line.at(close) != '>' && line.at(close) != '<')
+            ++close;
+        if (close == line.size())
             break;
+        if (line.at(close) == '<') {
+            open = close;
+            continue;
+        }
         const QByteArray tag = line.mid(open + 1, close - open - 1);
         if (tag.startsWith("lang ") || tag.startsWith("lang\t")) {
             flush(close + 1);
@@ -115,6 +125,7 @@ void VttConverter::convertCueText(const QByteArray &line, QByteArray &out)
             if (!keptLanguages.isEmpty())
                 keptLanguages.removeLast();
         }
+        open = line.indexOf('<', close + 1);
     }
     flush(line.size());
 }

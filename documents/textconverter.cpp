@@ -194,6 +194,7 @@ void TextConverter::noteBreaksUpTo(const char *position, int outputSize)
 
 void TextConverter::copy(const char *data, int size, QByteArray &out)
 {
+    Q_ASSERT(size >= 0);
     noteBreaksUpTo(data, out.size());
     while (nextBreak < breaks.size() && breaks[nextBreak] < data + size) {
         breakOutputs.push_back(out.size() + int(breaks[nextBreak] - data));
@@ -205,6 +206,7 @@ void TextConverter::copy(const char *data, int size, QByteArray &out)
 // A run cut by a break converts as two runs, so that no pair joins across.
 void TextConverter::convert(const char *data, int size, QByteArray &out)
 {
+    Q_ASSERT(size >= 0);
     const char *const end = data + size;
     for (;;) {
         noteBreaksUpTo(data, out.size());
@@ -226,10 +228,16 @@ void TextConverter::replace(const char *data, int size, const QByteArray &replac
     noteBreaksUpTo(data + size - 1, out.size());
 }
 
+// What waits for its end is scanned again only once it has doubled, so that
+// bytes fed one at a time cost time in their number; that is only another
+// split of the input, which converts alike.
 bool TextConverter::feed(const char *data, int size, QByteArray &out)
 {
     pending.append(data, size);
+    if (pending.size() < awaitedSize)
+        return true;
     pending.remove(0, process(pending.constData(), pending.size(), false, out));
+    awaitedSize = 2 * pending.size();
     return true;
 }
 
@@ -237,6 +245,7 @@ bool TextConverter::finish(QByteArray &out)
 {
     process(pending.constData(), pending.size(), true, out);
     pending.clear();
+    awaitedSize = 0;
     return true;
 }
 

@@ -75,6 +75,8 @@ private:
 
     Options options;
     QByteArray pending;
+    // How long the pending text must grow before it is scanned again.
+    int awaitedSize = 0;
     std::vector<Atom> atoms;
     // Where convertPieces() cuts the text, and the output's size at each cut.
     std::vector<const char *> breaks;

@@ -4,6 +4,8 @@
 // The command-line converter driven as a user's shell drives it: arguments,
 // standard input, files and pipes in; standard output, standard error, files
 // and the exit status out.
+#include "measuredrun.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -44,6 +46,8 @@ private slots:
     void keepsOriginalWhenDiskIsFull();
     void keepsOriginalOfInvalidDocument();
     void keepsOriginalWhenInterrupted();
+    void convertsDeepPagesInBoundedMemory_data();
+    void convertsDeepPagesInBoundedMemory();
 
 private:
     struct Result
@@ -67,6 +71,13 @@ private:
 namespace {
 
 const QString cli = QStringLiteral(SLOVOPLET_CLI);
+// The sanitizers' allocators hold freed memory back, which would drown
+// what a peak of memory measures.
+#ifdef SLOVOPLET_SANITIZED
+constexpr bool measuresMemory = false;
+#else
+constexpr bool measuresMemory = true;
+#endif
 const QByteArray latin("Ljubav i nježnost\n");
 const QByteArray cyrillic("Љубав и њежност\n");
 
@@ -544,6 +555,39 @@ void TestCli::keepsOriginalWhenInterrupted()
     if (result == original)
         QCOMPARE(process.exitStatus(), QProcess::CrashExit);
     QCOMPARE(leftoverFiles(kept), QStringList());
+}
+
+void TestCli::convertsDeepPagesInBoundedMemory_data()
+{
+    QTest::addColumn<QByteArray>("opening");
+    QTest::addColumn<int>("depth");
+
+    QTest::newRow("100,000 nested div") << QByteArray("<div>") << 100000;
+    QTest::newRow("8,000 nested table, row and cell") << QByteArray("<table><tr><td>") << 8000;
+}
+
+// Pages nested far deeper than any real one and never closed: the parser's
+// repairs, each of which it could record with a copy of the open elements,
+// cost no memory beyond the tree, measured above the program's at rest.
+void TestCli::convertsDeepPagesInBoundedMemory()
+{
+    QFETCH(QByteArray, opening);
+    QFETCH(int, depth);
+    writeFile(QStringLiteral("rest.html"), "<p>ljubav</p>");
+    writeFile(QStringLiteral("deep.html"), opening.repeated(depth) + "ljubav");
+
+    const MeasuredRun rest = runMeasured(cli, { path(QStringLiteral("rest.html")) }, 256);
+    const MeasuredRun deep
+        = runMeasured(cli,
+                      { QStringLiteral("-o"), path(QStringLiteral("deep-cyr.html")),
+                        path(QStringLiteral("deep.html")) },
+                      256);
+    QCOMPARE(rest.exitCode, 0);
+    QCOMPARE(deep.exitCode, 0);
+    QCOMPARE(readFile(QStringLiteral("deep-cyr.html")), opening.repeated(depth) + "љубав");
+    const qint64 aboveRest = deep.peakKilobytes - rest.peakKilobytes;
+    if (measuresMemory)
+        QVERIFY2(aboveRest < qint64(256) << 10, qPrintable(QStringLiteral("%1 KB").arg(aboveRest)));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

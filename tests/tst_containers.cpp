@@ -3,6 +3,7 @@
 
 #include "docxconverter.h"
 #include "formats.h"
+#include "measuredrun.h"
 #include "opendocumentconverter.h"
 
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <QtTest>
 
 #include <zip.h>
+
+#include <vector>
 
 using Documents::Direction;
 using Documents::Format;
@@ -96,6 +99,73 @@ QStringList markupOf(const QString &xml)
     return tags;
 }
 
+// The sanitizers' allocators hold freed memory back, which would drown
+// what a peak of memory measures.
+#ifdef SLOVOPLET_SANITIZED
+constexpr bool measuresMemory = false;
+#else
+constexpr bool measuresMemory = true;
+#endif
+
+// An e-book of tiny chapters, each a member of its own, listed in the
+// package document.
+bool writeBook(const QString &path, int chapters)
+{
+    std::vector<QByteArray> contents;
+    contents.reserve(std::size_t(chapters) + 3);
+    QByteArray items;
+    QByteArray spine;
+    for (int i = 0; i < chapters; ++i) {
+        const QByteArray id = "c" + QByteArray::number(i);
+        items += R"(<item id=")" + id + R"(" href=")" + id
+            + R"(.xhtml" media-type="application/xhtml+xml"/>)";
+        spine += R"(<itemref idref=")" + id + R"("/>)";
+    }
+    int error = 0;
+    zip_t *book = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (book == nullptr)
+        return false;
+    bool isWritten = true;
+    const auto add = [&](const QByteArray &name, QByteArray content, bool isStored) {
+        contents.push_back(std::move(content));
+        zip_source_t *source = zip_source_buffer(book, contents.back().constData(),
+                                                 zip_uint64_t(contents.back().size()), 0);
+        const zip_int64_t index = zip_file_add(book, name.constData(), source, 0);
+        if (index < 0) {
+            zip_source_free(source);
+            isWritten = false;
+        } else if (isStored) {
+            zip_set_file_compression(book, zip_uint64_t(index), ZIP_CM_STORE, 0);
+        }
+    };
+    add("mimetype", "application/epub+zip", true);
+    add("META-INF/container.xml",
+        R"(<?xml version="1.0"?><container version="1.0" )"
+        R"(xmlns="urn:oasis:names:tc:opendocument:xmlns:container"><rootfiles>)"
+        R"(<rootfile full-path="content.opf" media-type="application/oebps-package+xml"/>)"
+        R"(</rootfiles></container>)",
+        false);
+    add("content.opf",
+        R"(<?xml version="1.0"?><package xmlns="http://www.idpf.org/2007/opf" version="3.0" )"
+        R"(unique-identifier="id"><metadata xmlns:dc="http://purl.org/dc/elements/1.1/">)"
+        R"(<dc:identifier id="id">knjiga</dc:identifier><dc:title>Knjiga</dc:title>)"
+        R"(<dc:language>sr-Latn</dc:language></metadata><manifest>)"
+            + items + "</manifest><spine>" + spine + "</spine></package>",
+        false);
+    for (int i = 0; i < chapters; ++i) {
+        const QByteArray number = QByteArray::number(i);
+        add("c" + number + ".xhtml",
+            R"(<html xmlns="http://www.w3.org/1999/xhtml"><body><p>Glava )" + number
+                + ": ljubav</p></body></html>",
+            false);
+    }
+    if (zip_close(book) != 0) {
+        zip_discard(book);
+        return false;
+    }
+    return isWritten;
+}
+
 } // namespace
 
 class ContainersTest : public QObject
@@ -115,6 +185,7 @@ private slots:
     void refusesBrokenInput_data();
     void refusesBrokenInput();
     void leavesNothingWhenCancelled();
+    void convertsBookOfManyChaptersInFlatResources();
 
 private:
     QString convert(const QString &input, Direction direction = Direction::LatinToCyrillic);
@@ -485,6 +556,9 @@ void ContainersTest::refusesBrokenInput_data()
                                            << "word/document.xml is missing";
     QTest::newRow("zip bomb") << "bomb.docx"
                               << "100 times its compressed size";
+    QTest::newRow("many members each below the bomb limit")
+        << "many-bombs.docx"
+        << "the members to convert inflate to more than 268435456 bytes in all";
     QTest::newRow("encrypted odt") << "encrypted.odt"
                                    << "the document is encrypted";
     QTest::newRow("encrypted ods") << "encrypted.ods"
@@ -527,6 +601,33 @@ void ContainersTest::leavesNothingWhenCancelled()
     QVERIFY(!converter.convert(fixture(QStringLiteral("rules.docx")), converted));
     QCOMPARE(QDir(output.path()).entryList(QDir::Files).filter(QStringLiteral("cancelled")).size(),
              0);
+}
+
+// Each converted chapter lets its file, its deflate state and its buffers
+// go once it is written: 20,000 of them convert with 256 files open at most,
+// in memory that stays within 64 MB of the program's at rest.
+void ContainersTest::convertsBookOfManyChaptersInFlatResources()
+{
+    const QString rest = output.filePath(QStringLiteral("one-chapter.epub"));
+    const QString book = output.filePath(QStringLiteral("many-chapters.epub"));
+    const QString converted = output.filePath(QStringLiteral("many-chapters-cyr.epub"));
+    QVERIFY(writeBook(rest, 1));
+    QVERIFY(writeBook(book, 20000));
+
+    const MeasuredRun atRest = runMeasured(
+        QStringLiteral(SLOVOPLET_CLI),
+        { QStringLiteral("-o"), output.filePath(QStringLiteral("one-chapter-cyr.epub")), rest },
+        256);
+    const MeasuredRun many = runMeasured(QStringLiteral(SLOVOPLET_CLI),
+                                         { QStringLiteral("-o"), converted, book }, 256);
+    QCOMPARE(atRest.exitCode, 0);
+    QCOMPARE(many.exitCode, 0);
+    QCOMPARE(memberText(converted, QStringLiteral("c19999.xhtml")),
+             QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>Глава 19999: "
+                            "љубав</p></body></html>"));
+    const qint64 aboveRest = many.peakKilobytes - atRest.peakKilobytes;
+    if (measuresMemory)
+        QVERIFY2(aboveRest <= qint64(64) << 10, qPrintable(QStringLiteral("%1 KB").arg(aboveRest)));
 }
 
 QTEST_GUILESS_MAIN(ContainersTest)

@@ -163,6 +163,8 @@ void TestDocuments::keepsWhatMustStayLatin_data()
     QTest::newRow("lone less-than sign") << QByteArray("a < b i c<d") << QByteArray("а < б и ц<д");
     QTest::newRow("bytes that are no UTF-8")
         << QByteArray("l\xFFj \xC5") << QByteArray("л\xFFј \xC5");
+    QTest::newRow("tag without its end is text")
+        << QByteArray("Ljubav <b Hello</b> njega") << QByteArray("Љубав <б Хелло</b> њега");
     QTest::newRow("long word") << QByteArray(5000, 'a') << QString(5000, QChar(0x0430)).toUtf8();
 }
 
@@ -210,6 +212,10 @@ void TestDocuments::convertsFormats_data()
     QTest::newRow("po: access keys and suffixes in Cyrillic to Latin")
         << Format::Po << back << QByteArray("msgid \"x\"\nmsgstr \"По_моћ сме_ће GdkEvents-а\"\n")
         << QByteArray("msgid \"x\"\nmsgstr \"Po_moć sme_će GdkEvents-a\"\n");
+    QTest::newRow("po: tag without its end is text")
+        << Format::Po << forward
+        << QByteArray("msgid \"x\"\nmsgstr \"Ljubav <b Hello</b> njega\"\n")
+        << QByteArray("msgid \"x\"\nmsgstr \"Љубав <б Хелло</b> њега\"\n");
     QTest::newRow("html: script and alt")
         << Format::Html << forward
         << QByteArray(R"(<p>da<script>da</script><img alt="da" src="da.png">)")
@@ -242,12 +248,30 @@ void TestDocuments::convertsFormats_data()
         << Format::Srt << forward
         << QByteArray("1\n00:00:01,000 --> 00:00:02,000\n{\\an8}<i>Lj</i>\n\n2\n")
         << QByteArray("1\n00:00:01,000 --> 00:00:02,000\n{\\an8}<i>Љ</i>\n\n2\n");
+    QTest::newRow("srt: tag without its end is text")
+        << Format::Srt << forward
+        << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nLjubav <b Hello</b> njega\n\n2\n"
+                      "00:00:03,000 --> 00:00:04,000\nDruga\n")
+        << QByteArray("1\n00:00:01,000 --> 00:00:02,000\nЉубав <б Хелло</b> њега\n\n2\n"
+                      "00:00:03,000 --> 00:00:04,000\nДруга\n");
     QTest::newRow("vtt: STYLE block and voice name")
         << Format::Vtt << forward
         << QByteArray("WEBVTT\n\nSTYLE\n::cue(b) { color: red }\n\n1\n00:01.000 --> 00:02.000 "
                       "line:0\n<v Marko>Da <lang en>yes da</lang> ne\n")
         << QByteArray("WEBVTT\n\nSTYLE\n::cue(b) { color: red }\n\n1\n00:01.000 --> 00:02.000 "
                       "line:0\n<v Marko>Да <lang en>yes da</lang> не\n");
+    QTest::newRow("vtt: lang tag without its end is text")
+        << Format::Vtt << forward
+        << QByteArray("WEBVTT\n\n00:01.000 --> 00:02.000\nLjubav <lang en Hello</lang> njega\n\n"
+                      "00:03.000 --> 00:04.000\nDruga\n")
+        << QByteArray("WEBVTT\n\n00:01.000 --> 00:02.000\nЉубав <ланг ен Хелло</lang> њега\n\n"
+                      "00:03.000 --> 00:04.000\nДруга\n");
+    QTest::newRow("vtt: lang and tab without the tag's end")
+        << Format::Vtt << forward
+        << QByteArray(
+               "WEBVTT\n\n00:01.000 --> 00:02.000\n<lang\t</lang>\n\n00:03.000 --> 00:04.000\nja\n")
+        << QByteArray("WEBVTT\n\n00:01.000 --> 00:02.000\n<ланг\t</lang>\n\n00:03.000 --> "
+                      "00:04.000\nја\n");
     QTest::newRow("vtt: header block stays")
         << Format::Vtt << forward
         << QByteArray("WEBVTT - naslov\nKind: ja\n\n00:01.000 --> 00:02.000\nja\n")
@@ -308,6 +332,10 @@ void TestDocuments::convertsAlikeAtEverySplit_data()
     QTest::newRow("vtt")
         << Format::Vtt
         << QByteArray("WEBVTT\n\nNOTE ja\n\n00:01.000 --> 00:02.000\n<lang en>ya</lang> dž\n");
+    QTest::newRow("vtt: lang tag without its end")
+        << Format::Vtt
+        << QByteArray("WEBVTT\n\n00:01.000 --> 00:02.000\nLjubav <lang en Hello</lang> njega\n\n"
+                      "00:03.000 --> 00:04.000\n<lang\t</lang> nj\n");
 }
 
 // One cut at every offset, and random cuts into many blocks.

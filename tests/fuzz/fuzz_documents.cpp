@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // libFuzzer target for one document format, chosen when it is built
-// (SLOVOPLET_FUZZ_FORMAT): any bytes give the same result, or fail, in
-// whatever blocks they arrive; and where a format cannot fail, converting
-// back to Latin what the table made Cyrillic changes nothing outside the
-// text, so a document without letters comes out byte for byte. The same
-// holds of a page parsed in windows of a few bytes. (That such a page
-// converts as when parsed whole is checked on sound pages in tst_documents:
-// on broken markup Gumbo may give a text node other bounds when it is read
-// from a window's start.)
+// (SLOVOPLET_FUZZ_FORMAT; plain text as -k reads it): any bytes give the
+// same result, or fail, in whatever blocks they arrive; and where a format
+// cannot fail, converting back to Latin what the table made Cyrillic
+// changes nothing outside the text, so a document without letters comes out
+// byte for byte. The same holds of a page parsed in windows of a few bytes.
+// (That such a page converts as when parsed whole is checked on sound pages
+// in tst_documents: on broken markup Gumbo may give a text node other bounds
+// when it is read from a window's start.)
 #include "formats.h"
 #include "htmlconverter.h"
 

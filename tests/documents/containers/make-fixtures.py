@@ -474,6 +474,14 @@ def make_broken(folder, docx):
             for _ in range(200):
                 member.write(block)
             member.write(b"</w:document>")
+    # Seventeen headers of just under 16 MB of spaces each, every one below
+    # the limit of a member, together beyond the limit of a whole document.
+    with zipfile.ZipFile(os.path.join(folder, "many-bombs.docx"), "w",
+                         zipfile.ZIP_DEFLATED) as bombs:
+        bombs.writestr("word/document.xml", "<w:document/>")
+        header = b"<w:hdr>" + b" " * ((16 << 20) - 64) + b"</w:hdr>"
+        for number in range(1, 18):
+            bombs.writestr(f"word/header{number}.xml", header)
     manifest = ('<manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:'
                 'manifest:1.0"><manifest:file-entry manifest:full-path="content.xml">'
                 '<manifest:encryption-data manifest:checksum="AAAA"/></manifest:file-entry>'
@@ -500,6 +508,41 @@ def make_broken(folder, docx):
                    cwd=os.path.join(folder, "locked"), check=True)
 
 
+# Seeds for the fuzzing of the containers: pairs and non-pairs cut across
+# runs and spans in every way the run joining must see, letters of one to
+# four bytes on either side of the cut, a reference, an empty run and the
+# run's end.
+SPLITS = [("l", "j"), ("n", "j"), ("d", "ž"), ("L", "j"), ("L", "J"), ("N", "J"), ("D", "Ž"),
+          ("l", "J"), ("d", "&#382;"), ("č", "j"), ("l", "č"), ("Љ", "j"), ("€", "j"),
+          ("\U0001F600", "j"), ("l", "\U0001F600"), ("ko", ""), ("", "ja")]
+
+W = 'xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"'
+ODF = ('xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" '
+       'xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"')
+
+
+def make_split_pairs(folder):
+    runs = []
+    spans = []
+    for before, after in SPLITS:
+        runs.append(f'<w:p><w:r><w:t>ko{before}</w:t></w:r><w:r><w:rPr><w:b/></w:rPr>'
+                    f'<w:t>{after}a</w:t></w:r></w:p>')
+        runs.append(f'<w:p><w:r><w:t>{before}</w:t></w:r><w:r><w:t></w:t></w:r>'
+                    f'<w:r><w:t>{after}</w:t></w:r><w:r><w:tab/><w:t>{after}</w:t></w:r></w:p>')
+        spans.append(f'<text:p>ko<text:span>{before}</text:span>{after}a</text:p>')
+        spans.append(f'<text:p><text:span>{before}</text:span><text:span/>'
+                     f'<text:span>{after}</text:span><text:tab/>{after}</text:p>')
+    write_members(os.path.join(folder, "split-pairs.docx"),
+                  [("[Content_Types].xml", "<Types/>"),
+                   ("word/document.xml",
+                    f'<w:document {W}><w:body>{"".join(runs)}</w:body></w:document>')])
+    write_members(os.path.join(folder, "split-pairs.odt"),
+                  [("mimetype", "application/vnd.oasis.opendocument.text"),
+                   ("content.xml", f'<office:document-content {ODF}><office:body><office:text>'
+                                   f'{"".join(spans)}</office:text></office:body>'
+                                   '</office:document-content>')])
+
+
 def make_locked_source(folder):
     os.makedirs(os.path.join(folder, "locked", "word"), exist_ok=True)
     with open(os.path.join(folder, "locked", "word", "document.xml"), "w") as body:
@@ -518,6 +561,7 @@ def main():
     make_office(folder, soffice)
     make_locked_source(folder)
     make_broken(folder, docx)
+    make_split_pairs(folder)
 
 
 if __name__ == "__main__":
