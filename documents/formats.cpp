@@ -147,8 +147,8 @@ std::unique_ptr<ContainerConverter> createContainerConverter(Format format, Dire
         return std::make_unique<OpenDocumentConverter>(OpenDocumentConverter::Kind::Spreadsheet,
                                                        direction);
     case Format::Odp:
-        return std::make_unique<OpenDocumentConverter>(
-            OpenDocumentConverter::Kind::Presentation, direction);
+        return std::make_unique<OpenDocumentConverter>(OpenDocumentConverter::Kind::Presentation,
+                                                       direction);
     case Format::Epub:
         return std::make_unique<EpubConverter>(direction);
     default:

@@ -17,52 +17,52 @@ using Text = XmlVocabulary::Text;
 // Text lives in paragraphs and headings, their spans and links joining;
 // a tab, a space element or a line break stands between words. Fields
 // that show a person's, a file's or a sheet's name or a page's number (a
-// master's <number>), and an annotation's author and date, stay. A presentation's header, footer and date texts
-// are declared once, outside paragraphs.
+// master's <number>), and an annotation's author and date, stay. A presentation's header, footer
+// and date texts are declared once, outside paragraphs.
 const XmlVocabulary &documentText()
 {
-    static const XmlVocabulary vocabulary(Text::Keep, true,
-                                          {
-                                              { "text:p", Text::Convert, true },
-                                              { "text:h", Text::Convert, true },
-                                              { "text:tab", Text::Inherit, true },
-                                              { "text:s", Text::Inherit, true },
-                                              { "text:line-break", Text::Inherit, true },
-                                              { "text:soft-page-break", Text::Inherit, true },
-                                              { "text:note", Text::Inherit, true },
-                                              { "text:note-citation", Text::Keep, true },
-                                              { "text:note-body", Text::Inherit, true },
-                                              { "office:annotation", Text::Keep, true },
-                                              { "office:annotation-end", Text::Inherit, true },
-                                              { "text:author-name", Text::Keep, true },
-                                              { "text:author-initials", Text::Keep, true },
-                                              { "text:initial-creator", Text::Keep, true },
-                                              { "text:creator", Text::Keep, true },
-                                              { "text:sender-firstname", Text::Keep, true },
-                                              { "text:sender-lastname", Text::Keep, true },
-                                              { "text:sender-initials", Text::Keep, true },
-                                              { "text:file-name", Text::Keep, true },
-                                              { "text:template-name", Text::Keep, true },
-                                              { "text:sheet-name", Text::Keep, true },
-                                              { "text:page-number", Text::Keep, true },
-                                              { "text:page-count", Text::Keep, true },
-                                              { "presentation:header-decl", Text::Convert, true },
-                                              { "presentation:footer-decl", Text::Convert, true },
-                                              { "presentation:date-time-decl", Text::Convert,
-                                                true },
-                                              { "svg:title", Text::Convert, true },
-                                              { "svg:desc", Text::Convert, true },
-                                          },
-                                          {
-                                              { nullptr, "style:rfc-language-tag" },
-                                              { nullptr, "style:rfc-language-tag-asian" },
-                                              { nullptr, "style:rfc-language-tag-complex" },
-                                          },
-                                          {
-                                              { "fo:language", "fo:script" },
-                                              { "style:language-asian", "style:script-asian" },
-                                              { "style:language-complex", "style:script-complex" },
-                                          });
+    static const XmlVocabulary vocabulary(
+        Text::Keep, true,
+        {
+            { "text:p", Text::Convert, true },
+            { "text:h", Text::Convert, true },
+            { "text:tab", Text::Inherit, true },
+            { "text:s", Text::Inherit, true },
+            { "text:line-break", Text::Inherit, true },
+            { "text:soft-page-break", Text::Inherit, true },
+            { "text:note", Text::Inherit, true },
+            { "text:note-citation", Text::Keep, true },
+            { "text:note-body", Text::Inherit, true },
+            { "office:annotation", Text::Keep, true },
+            { "office:annotation-end", Text::Inherit, true },
+            { "text:author-name", Text::Keep, true },
+            { "text:author-initials", Text::Keep, true },
+            { "text:initial-creator", Text::Keep, true },
+            { "text:creator", Text::Keep, true },
+            { "text:sender-firstname", Text::Keep, true },
+            { "text:sender-lastname", Text::Keep, true },
+            { "text:sender-initials", Text::Keep, true },
+            { "text:file-name", Text::Keep, true },
+            { "text:template-name", Text::Keep, true },
+            { "text:sheet-name", Text::Keep, true },
+            { "text:page-number", Text::Keep, true },
+            { "text:page-count", Text::Keep, true },
+            { "presentation:header-decl", Text::Convert, true },
+            { "presentation:footer-decl", Text::Convert, true },
+            { "presentation:date-time-decl", Text::Convert, true },
+            { "svg:title", Text::Convert, true },
+            { "svg:desc", Text::Convert, true },
+        },
+        {
+            { nullptr, "style:rfc-language-tag" },
+            { nullptr, "style:rfc-language-tag-asian" },
+            { nullptr, "style:rfc-language-tag-complex" },
+        },
+        {
+            { "fo:language", "fo:script" },
+            { "style:language-asian", "style:script-asian" },
+            { "style:language-complex", "style:script-complex" },
+        });
     return vocabulary;
 }
 

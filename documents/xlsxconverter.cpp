@@ -216,9 +216,10 @@ std::unique_ptr<DocumentConverter> XlsxConverter::converterFor(const QString &me
     if (sheetPart().match(memberName).hasMatch()) {
         auto converter = std::make_unique<XmlConverter>(direction(), spreadsheetText());
         const QString sheet = sheetNames.value(memberName, memberName);
-        converter->setFormulaCheck([this, sheet](const QByteArray &place, const QByteArray &formula) {
-            checkFormula(sheet, place, formula);
-        });
+        converter->setFormulaCheck(
+            [this, sheet](const QByteArray &place, const QByteArray &formula) {
+                checkFormula(sheet, place, formula);
+            });
         return converter;
     }
     if (cellTextPart().match(memberName).hasMatch())

@@ -244,10 +244,11 @@ void TestCli::runs_data()
     QTest::newRow("format named") << QStringList{ QStringLiteral("--format=html") }
                                   << QByteArray("<p title=\"da\">lj</p>")
                                   << QByteArray("<p title=\"да\">љ</p>") << QByteArray() << 0;
-    QTest::newRow("unknown format")
-        << QStringList{ QStringLiteral("-f"), QStringLiteral("doc") } << QByteArray()
-        << QByteArray()
-        << usage("unknown format 'doc' (text, po, html, xml, srt, vtt, docx, xlsx, pptx, odt, ods, odp, epub)") << 2;
+    QTest::newRow("unknown format") << QStringList{ QStringLiteral("-f"), QStringLiteral("doc") }
+                                    << QByteArray() << QByteArray()
+                                    << usage("unknown format 'doc' (text, po, html, xml, srt, vtt, "
+                                             "docx, xlsx, pptx, odt, ods, odp, epub)")
+                                    << 2;
     QTest::newRow("text keeping what stays Latin")
         << QStringList{ QStringLiteral("-k") } << QByteArray("Windows i %s\n")
         << QByteArray("Windows и %s\n") << QByteArray() << 0;

@@ -289,9 +289,8 @@ void ContainersTest::convertsReadableText_data()
         << budget << QStringLiteral("xl/comments/comment1.xml")
         << QStringLiteral("<author>Petar Petrović</author></authors><commentList><comment "
                           "ref=\"A1\" authorId=\"0\" shapeId=\"0\"><text><t>Провери износ</t>");
-    QTest::newRow("xlsx chart title")
-        << budget << QStringLiteral("xl/charts/chart1.xml")
-        << QStringLiteral("<a:t>Приходи по градовима</a:t>");
+    QTest::newRow("xlsx chart title") << budget << QStringLiteral("xl/charts/chart1.xml")
+                                      << QStringLiteral("<a:t>Приходи по градовима</a:t>");
     QTest::newRow("xlsx chart's reference to its sheet stays")
         << budget << QStringLiteral("xl/charts/chart1.xml")
         << QStringLiteral("<f>'Prihodi'!$A$1:$A$3</f>");
@@ -365,16 +364,15 @@ void ContainersTest::convertsReadableText_data()
 
     const QString odp = QStringLiteral("slides.odp");
     QTest::newRow("odp title and bullets")
-        << odp << content
-        << QStringLiteral("<text:p>Љубав према језику</text:p>");
+        << odp << content << QStringLiteral("<text:p>Љубав према језику</text:p>");
     QTest::newRow("odp page's number stays")
         << odp << content
         << QStringLiteral("<text:p>Страна <text:page-number>&lt;number&gt;</text:page-number>");
-    QTest::newRow("odp notes") << odp << content << QStringLiteral("<text:p>Поздравити слушаоце</text:p>");
+    QTest::newRow("odp notes") << odp << content
+                               << QStringLiteral("<text:p>Поздравити слушаоце</text:p>");
     QTest::newRow("odp page names stay") << odp << content << QStringLiteral("draw:name=\"Kraj\"");
-    QTest::newRow("odp language tag")
-        << odp << QStringLiteral("styles.xml")
-        << QStringLiteral("style:rfc-language-tag=\"sr-Cyrl-RS\"");
+    QTest::newRow("odp language tag") << odp << QStringLiteral("styles.xml")
+                                      << QStringLiteral("style:rfc-language-tag=\"sr-Cyrl-RS\"");
 
     const QString epub = QStringLiteral("rules.epub");
     const QString chapter = QStringLiteral("OEBPS/glava 1.xhtml");
@@ -477,7 +475,8 @@ void ContainersTest::convertsBackToLatin_data()
                           << QStringLiteral("<t xml:space=\"preserve\">lj</t></r>");
     QTest::newRow("ods") << QStringLiteral("sheets.ods") << QStringLiteral("content.xml")
                          << QStringLiteral("<text:p>Novi Sad</text:p>");
-    QTest::newRow("pptx") << QStringLiteral("slides.pptx") << QStringLiteral("ppt/slides/slide1.xml")
+    QTest::newRow("pptx") << QStringLiteral("slides.pptx")
+                          << QStringLiteral("ppt/slides/slide1.xml")
                           << QStringLiteral("lang=\"sr-Latn-RS\"");
     QTest::newRow("odp") << QStringLiteral("slides.odp") << QStringLiteral("styles.xml")
                          << QStringLiteral("style:rfc-language-tag=\"sr-Latn-RS\"");
@@ -518,7 +517,8 @@ void ContainersTest::warnsOfFormulasComparingText()
     const auto converter
         = Documents::createContainerConverter(formatOf(document), Direction::LatinToCyrillic);
     const QString converted = output.filePath(QStringLiteral("warned-") + document);
-    QVERIFY2(converter->convert(fixture(document), converted), qPrintable(converter->errorString()));
+    QVERIFY2(converter->convert(fixture(document), converted),
+             qPrintable(converter->errorString()));
     QCOMPARE(converter->warnings(), warnings);
     QVERIFY(QFile::exists(converted));
 }
@@ -531,7 +531,7 @@ void ContainersTest::replacesInPlaceKeepingPermissions()
     QVERIFY(QFile::setPermissions(path, permissions));
 
     Documents::OpenDocumentConverter converter(Documents::OpenDocumentConverter::Kind::Text,
-                                                Direction::LatinToCyrillic);
+                                               Direction::LatinToCyrillic);
     QVERIFY2(converter.convert(path, path), qPrintable(converter.errorString()));
     QVERIFY(
         memberText(path, QStringLiteral("content.xml")).contains(QStringLiteral("Увод у њиву")));

@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // libFuzzer target for the container reader: any bytes, taken for each
-// container format (docx, xlsx, pptx, odt, ods, odp, epub), are converted or refused with a reason, never a
-// crash, a hang or unbounded memory (the run's -rss_limit_mb); what is
-// converted is a zip again with the same members, and what is refused
-// leaves no output.
+// container format (docx, xlsx, pptx, odt, ods, odp, epub), are converted or refused with a reason,
+// never a crash, a hang or unbounded memory (the run's -rss_limit_mb); what is converted is a zip
+// again with the same members, and what is refused leaves no output.
 #include "formats.h"
 
 #include <QDir>
