@@ -4,6 +4,7 @@
 #include "fileconversion.h"
 
 #include "platform.h"
+#include "signatures.h"
 #include "writeall.h"
 
 #include <QByteArray>
@@ -193,6 +194,21 @@ private:
     bool spooling = false;
 };
 
+// A binary file is refused before it is read as text, by its first bytes
+// alone. A pipe is not looked at, and -f text reads any file's bytes as
+// they stand.
+bool isRefusedAsBinary(const ConversionJob &job, const QString &name)
+{
+    if (name == QLatin1String("-") || job.format == Documents::Format::Text
+        || !QFileInfo(name).isFile())
+        return false;
+    const QString reason = Documents::refusalOfBinaryFile(name, formatOf(job, name));
+    if (reason.isEmpty())
+        return false;
+    report(name, reason);
+    return true;
+}
+
 // file:line[:column]: reason, as compilers and msgfmt say it.
 void reportInvalid(const QString &name, const Documents::DocumentError &error)
 {
@@ -261,7 +277,7 @@ bool convertContainer(const ConversionJob &job, const QString &name, const QStri
         inputPath = standardInput.fileName();
     } else {
         QFile input(name);
-        if (!openInput(input, name))
+        if (!openInput(input, name) || isRefusedAsBinary(job, name))
             return false;
     }
     const std::unique_ptr<Documents::ContainerConverter> converter
@@ -351,6 +367,10 @@ int convertToOutput(const ConversionJob &job, const QStringList &inputs, QFileDe
             status = exitFailure;
             continue;
         }
+        if (isRefusedAsBinary(job, name)) {
+            status = exitFailure;
+            continue;
+        }
         switch (conversion.run(input, name, output, false)) {
         case Outcome::Converted:
             break;
@@ -417,6 +437,8 @@ bool convertInPlace(const ConversionJob &job, const QString &name)
     }
     if (Documents::isContainer(formatOf(job, name)))
         return convertContainer(job, name, name);
+    if (isRefusedAsBinary(job, name))
+        return false;
     // Unbuffered: a write that fails must fail here, where it is seen; a
     // buffer that fails to flush as QSaveFile commits goes unnoticed.
     QSaveFile output(name);
