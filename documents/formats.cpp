@@ -33,9 +33,9 @@ struct Spelling
 constexpr Spelling names[] = {
     { "text", Format::Text }, { "po", Format::Po },     { "html", Format::Html },
     { "xml", Format::Xml },   { "srt", Format::Srt },   { "vtt", Format::Vtt },
-    { "docx", Format::Docx }, { "xlsx", Format::Xlsx }, { "pptx", Format::Pptx },
-    { "odt", Format::Odt },   { "ods", Format::Ods },   { "odp", Format::Odp },
-    { "epub", Format::Epub },
+    { "ass", Format::Ass },   { "sub", Format::Sub },   { "docx", Format::Docx },
+    { "xlsx", Format::Xlsx }, { "pptx", Format::Pptx }, { "odt", Format::Odt },
+    { "ods", Format::Ods },   { "odp", Format::Odp },   { "epub", Format::Epub },
 };
 
 // Templates and macro-enabled files are the same zip of the same parts.
@@ -43,6 +43,7 @@ constexpr Spelling extensions[] = {
     { "po", Format::Po },     { "pot", Format::Po },    { "html", Format::Html },
     { "htm", Format::Html },  { "xhtml", Format::Xml }, { "xml", Format::Xml },
     { "svg", Format::Xml },   { "srt", Format::Srt },   { "vtt", Format::Vtt },
+    { "ass", Format::Ass },   { "ssa", Format::Ass },   { "sub", Format::Sub },
     { "docx", Format::Docx }, { "xlsx", Format::Xlsx }, { "xlsm", Format::Xlsx },
     { "xltx", Format::Xlsx }, { "pptx", Format::Pptx }, { "pptm", Format::Pptx },
     { "potx", Format::Pptx }, { "odt", Format::Odt },   { "ods", Format::Ods },
@@ -119,6 +120,10 @@ std::unique_ptr<DocumentConverter> createConverter(Format format, Direction dire
         return std::make_unique<SrtConverter>(direction);
     case Format::Vtt:
         return std::make_unique<VttConverter>(direction);
+    case Format::Ass:
+        return std::make_unique<AssConverter>(direction);
+    case Format::Sub:
+        return std::make_unique<MicroDvdConverter>(direction);
     case Format::Docx:
     case Format::Xlsx:
     case Format::Pptx:

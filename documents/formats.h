@@ -14,15 +14,31 @@
 
 namespace Documents {
 
-enum class Format { Text, Po, Html, Xml, Srt, Vtt, Docx, Xlsx, Pptx, Odt, Ods, Odp, Epub };
+enum class Format {
+    Text,
+    Po,
+    Html,
+    Xml,
+    Srt,
+    Vtt,
+    Ass,
+    Sub,
+    Docx,
+    Xlsx,
+    Pptx,
+    Odt,
+    Ods,
+    Odp,
+    Epub
+};
 
-// The names users give: text, po, html, xml, srt, vtt, docx, xlsx, pptx,
-// odt, ods, odp, epub.
+// The names users give: text, po, html, xml, srt, vtt, ass, sub, docx, xlsx,
+// pptx, odt, ods, odp, epub.
 QStringList formatNames();
 std::optional<Format> formatNamed(const QString &name);
-// By extension: .po .pot, .html .htm, .xhtml .xml .svg, .srt, .vtt, .docx,
-// .xlsx .xlsm .xltx, .pptx .pptm .potx, .odt, .ods .ots, .odp .otp, .epub;
-// text for any other.
+// By extension: .po .pot, .html .htm, .xhtml .xml .svg, .srt, .vtt, .ass
+// .ssa, .sub, .docx, .xlsx .xlsm .xltx, .pptx .pptm .potx, .odt, .ods .ots,
+// .odp .otp, .epub; text for any other.
 Format formatOfFile(const QString &fileName);
 // Whether a document of the format can be found not to be one.
 bool canFail(Format format);

@@ -35,6 +35,35 @@ bool startsWithKeyword(const QByteArray &line, const char *keyword)
         || line.at(word.size()) == '\t';
 }
 
+bool isSectionHeader(const QByteArray &trimmed)
+{
+    return trimmed.startsWith('[') && trimmed.endsWith(']');
+}
+
+// Where the text of a MicroDVD line starts, after {start}{end}; -1 for a
+// line that has no frame numbers.
+int microDvdTextStart(const QByteArray &line)
+{
+    int at = 0;
+    for (int group = 0; group < 2; ++group) {
+        if (at >= line.size() || line.at(at) != '{')
+            return -1;
+        const int close = line.indexOf('}', at + 1);
+        if (close < 0 || (group == 0 && close == at + 1)
+            || !(close == at + 1 || isDigits(line.mid(at + 1, close - at - 1))))
+            return -1;
+        at = close + 1;
+    }
+    return at;
+}
+
+bool isFrameRate(const QByteArray &text)
+{
+    bool isNumber = false;
+    text.trimmed().toDouble(&isNumber);
+    return isNumber;
+}
+
 } // namespace
 
 SrtConverter::SrtConverter(Direction direction)
@@ -128,6 +157,64 @@ void VttConverter::convertCueText(const QByteArray &line, QByteArray &out)
         open = line.indexOf('<', close + 1);
     }
     flush(line.size());
+}
+
+AssConverter::AssConverter(Direction direction)
+    : text(TextConverter::Options::forMarkup(direction))
+{
+}
+
+bool AssConverter::convertLine(const QByteArray &line, const QByteArray &ending, QByteArray &out)
+{
+    const QByteArray trimmed = line.trimmed();
+    if (isSectionHeader(trimmed)) {
+        inEvents = trimmed.toLower() == "[events]";
+        out += line;
+    } else if (inEvents && trimmed.startsWith("Format:")) {
+        fieldCount = int(trimmed.count(',')) + 1;
+        out += line;
+    } else if (inEvents && trimmed.startsWith("Dialogue:")) {
+        convertDialogue(line, out);
+    } else {
+        out += line;
+    }
+    out += ending;
+    return true;
+}
+
+void AssConverter::convertDialogue(const QByteArray &line, QByteArray &out)
+{
+    int textStart = line.indexOf(':') + 1;
+    for (int comma = 1; comma < fieldCount; ++comma) {
+        const int next = line.indexOf(',', textStart);
+        if (next < 0) {
+            out += line;
+            return;
+        }
+        textStart = next + 1;
+    }
+    out.append(line.constData(), textStart);
+    text.convertWhole(line.constData() + textStart, line.size() - textStart, out);
+}
+
+MicroDvdConverter::MicroDvdConverter(Direction direction)
+    : text(TextConverter::Options::forMarkup(direction))
+{
+}
+
+bool MicroDvdConverter::convertLine(const QByteArray &line, const QByteArray &ending,
+                                    QByteArray &out)
+{
+    const int textStart = microDvdTextStart(line);
+    const bool isText = textStart >= 0 && !(lineNumber() == 1 && isFrameRate(line.mid(textStart)));
+    if (isText) {
+        out.append(line.constData(), textStart);
+        text.convertWhole(line.constData() + textStart, line.size() - textStart, out);
+    } else {
+        out += line;
+    }
+    out += ending;
+    return true;
 }
 
 } // namespace Documents

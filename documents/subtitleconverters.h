@@ -48,6 +48,44 @@ private:
     QVector<bool> keptLanguages;
 };
 
+// Advanced SubStation Alpha (ass, ssa): only the text of a Dialogue line in
+// [Events] is converted, the last of the fields the section's Format line
+// names (the commas before it cut fields, those in it are text), with its
+// override blocks and \N, \n, \h escapes kept. Script Info, styles,
+// Comment lines, embedded fonts and pictures stay byte for byte.
+class AssConverter : public LineConverter
+{
+public:
+    explicit AssConverter(Direction direction);
+
+protected:
+    bool convertLine(const QByteArray &line, const QByteArray &ending, QByteArray &out) override;
+
+private:
+    void convertDialogue(const QByteArray &line, QByteArray &out);
+
+    TextConverter text;
+    bool inEvents = false;
+    // Fields in a Dialogue line: ten in both ASS and SSA, unless the
+    // section's Format line says otherwise.
+    int fieldCount = 10;
+};
+
+// MicroDVD (sub): lines of {start}{end}text, where the text after the frame
+// numbers is converted with its | line breaks and {y:i} control codes kept;
+// the {1}{1}23.976 line that gives the frame rate stays.
+class MicroDvdConverter : public LineConverter
+{
+public:
+    explicit MicroDvdConverter(Direction direction);
+
+protected:
+    bool convertLine(const QByteArray &line, const QByteArray &ending, QByteArray &out) override;
+
+private:
+    TextConverter text;
+};
+
 } // namespace Documents
 
 #endif // SUBTITLECONVERTERS_H

@@ -247,7 +247,7 @@ void TestCli::runs_data()
     QTest::newRow("unknown format") << QStringList{ QStringLiteral("-f"), QStringLiteral("doc") }
                                     << QByteArray() << QByteArray()
                                     << usage("unknown format 'doc' (text, po, html, xml, srt, vtt, "
-                                             "docx, xlsx, pptx, odt, ods, odp, epub)")
+                                             "ass, sub, docx, xlsx, pptx, odt, ods, odp, epub)")
                                     << 2;
     QTest::newRow("text keeping what stays Latin")
         << QStringList{ QStringLiteral("-k") } << QByteArray("Windows i %s\n")

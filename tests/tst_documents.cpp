@@ -272,6 +272,36 @@ void TestDocuments::convertsFormats_data()
                "WEBVTT\n\n00:01.000 --> 00:02.000\n<lang\t</lang>\n\n00:03.000 --> 00:04.000\nja\n")
         << QByteArray("WEBVTT\n\n00:01.000 --> 00:02.000\n<ланг\t</lang>\n\n00:03.000 --> "
                       "00:04.000\nја\n");
+    QTest::newRow("ass: text field after nine commas, commas in it are text")
+        << Format::Ass << forward
+        << QByteArray("[Events]\nDialogue: 0,0:00:01.00,0:00:02.00,Default,Ana,0,0,0,,Da, "
+                      "ne\\Nlj\n")
+        << QByteArray("[Events]\nDialogue: 0,0:00:01.00,0:00:02.00,Default,Ana,0,0,0,,Да, "
+                      "не\\Nљ\n");
+    QTest::newRow("ass: Format line with fewer fields")
+        << Format::Ass << forward
+        << QByteArray("[Events]\nFormat: Start, End, Text\nDialogue: 0:00:01.00,0:00:02.00,Da\n")
+        << QByteArray("[Events]\nFormat: Start, End, Text\nDialogue: 0:00:01.00,0:00:02.00,Да\n");
+    QTest::newRow("ass: overrides and \\h kept")
+        << Format::Ass << forward
+        << QByteArray("[Events]\nDialogue: 0,a,b,S,N,0,0,0,,{\\i1\\pos(1,2)}Nj\\hda{\\fnArial}\n")
+        << QByteArray("[Events]\nDialogue: 0,a,b,S,N,0,0,0,,{\\i1\\pos(1,2)}Њ\\hда{\\fnArial}\n");
+    QTest::newRow("ass: Comment, styles and other sections stay")
+        << Format::Ass << forward
+        << QByteArray("[Script Info]\nTitle: Da\n[V4+ Styles]\nStyle: Da,Arial\n[Events]\n"
+                      "Comment: 0,a,b,S,N,0,0,0,,Da\n[Fonts]\nDialogue: 0,a,b,S,N,0,0,0,,Da\n")
+        << QByteArray("[Script Info]\nTitle: Da\n[V4+ Styles]\nStyle: Da,Arial\n[Events]\n"
+                      "Comment: 0,a,b,S,N,0,0,0,,Da\n[Fonts]\nDialogue: 0,a,b,S,N,0,0,0,,Da\n");
+    QTest::newRow("ass: Dialogue with too few fields stays")
+        << Format::Ass << forward << QByteArray("[Events]\nDialogue: 0,Da\n")
+        << QByteArray("[Events]\nDialogue: 0,Da\n");
+    QTest::newRow("sub: frame rate stays, text after frames, | and {y:i} kept")
+        << Format::Sub << forward
+        << QByteArray("{1}{1}23.976\r\n{24}{96}{y:i}Lj|da\r\n{100}{}Ne\r\nDa\r\n")
+        << QByteArray("{1}{1}23.976\r\n{24}{96}{y:i}Љ|да\r\n{100}{}Не\r\nDa\r\n");
+    QTest::newRow("sub: to Latin")
+        << Format::Sub << Direction::CyrillicToLatin << QByteArray("{24}{96}Љубав|{c:$0000FF}ње\n")
+        << QByteArray("{24}{96}Ljubav|{c:$0000FF}nje\n");
     QTest::newRow("vtt: header block stays")
         << Format::Vtt << forward
         << QByteArray("WEBVTT - naslov\nKind: ja\n\n00:01.000 --> 00:02.000\nja\n")
@@ -300,11 +330,16 @@ void TestDocuments::convertsFixtures_data()
                                << QStringLiteral("messages.sr.po");
     QTest::newRow("page") << Format::Html << QStringLiteral("page.sr-Latn.html")
                           << QStringLiteral("page.sr-Cyrl.html");
+    QTest::newRow("Advanced SubStation")
+        << Format::Ass << QStringLiteral("film.sr-Latn.ass") << QStringLiteral("film.sr-Cyrl.ass");
+    QTest::newRow("MicroDVD") << Format::Sub << QStringLiteral("film.sr-Latn.sub")
+                              << QStringLiteral("film.sr-Cyrl.sub");
     QTest::newRow("book") << Format::Xml << QStringLiteral("book.sr-Latn.xml")
                           << QStringLiteral("book.sr-Cyrl.xml");
 }
 
-// Each fixture converts to its Cyrillic twin; a catalogue also converts back.
+// Each fixture converts to its Cyrillic twin; a catalogue and the subtitles
+// also convert back.
 void TestDocuments::convertsFixtures()
 {
     QFETCH(Format, format);
@@ -312,7 +347,7 @@ void TestDocuments::convertsFixtures()
     QFETCH(QString, cyrillic);
 
     QCOMPARE(convert(format, Direction::LatinToCyrillic, fixture(latin)), fixture(cyrillic));
-    if (format == Format::Po)
+    if (format == Format::Po || format == Format::Ass || format == Format::Sub)
         QCOMPARE(convert(format, Direction::CyrillicToLatin, fixture(cyrillic)), fixture(latin));
 }
 
@@ -329,6 +364,8 @@ void TestDocuments::convertsAlikeAtEverySplit_data()
         << Format::Srt
         << QByteArray("\xEF\xBB\xBF"
                       "1\r\n00:00:01,000 --> 00:00:02,000\r\n<i>Ljubav</i> {\\an8}nj\r\n\r\n");
+    QTest::newRow("ass") << Format::Ass << fixture(QStringLiteral("film.sr-Latn.ass"));
+    QTest::newRow("sub") << Format::Sub << fixture(QStringLiteral("film.sr-Latn.sub"));
     QTest::newRow("vtt")
         << Format::Vtt
         << QByteArray("WEBVTT\n\nNOTE ja\n\n00:01.000 --> 00:02.000\n<lang en>ya</lang> dž\n");
