@@ -137,9 +137,11 @@ public:
     Outcome run(QFile &input, const QString &name, QFileDevice &output, bool outputIsReplaced)
     {
         const Documents::Format format = formatOf(job, name);
+        const bool isStandardInput = name == QLatin1String("-");
         const std::unique_ptr<Documents::DocumentConverter> converter
-            = Documents::createConverter(format, job.direction, job.keepsLatin);
-        spooling = Documents::canFail(format) && !outputIsReplaced;
+            = Documents::createDecodingConverter(format, job.direction, job.keepsLatin,
+                                                 isStandardInput, job.encodings);
+        spooling = canFail(format, isStandardInput) && !outputIsReplaced;
         const Outcome outcome = convert(input, *converter, output);
         if (outcome == Outcome::Invalid)
             documentError = converter->error();
@@ -156,6 +158,18 @@ public:
     Documents::DocumentError documentError;
 
 private:
+    // A decoded document fails where a byte has no character; plain text
+    // fails only as UTF-16, which is not held for so rare a fault.
+    bool canFail(Documents::Format format, bool isStandardInput) const
+    {
+        const Documents::EncodingRule rule
+            = Documents::encodingRule(format, job.keepsLatin, isStandardInput);
+        return Documents::canFail(format) || !job.encodings.input.isEmpty()
+            || !job.encodings.output.isEmpty()
+            || (rule != Documents::EncodingRule::AsTheyStand
+                && rule != Documents::EncodingRule::ByteOrderMark);
+    }
+
     Outcome convert(QFile &input, Documents::DocumentConverter &converter, QFileDevice &output)
     {
         for (;;) {

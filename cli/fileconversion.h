@@ -24,6 +24,7 @@ struct ConversionJob
     std::optional<Documents::Format> format; // none: by each file's extension
     bool keepsLatin = false;
     Documents::Direction direction = Documents::Direction::LatinToCyrillic;
+    Documents::Encodings encodings;
 };
 
 // Whether any of the job's inputs is a container (docx, odt, epub), which

@@ -98,6 +98,15 @@ int main(int argc, char *argv[])
         { QStringLiteral("k"), QStringLiteral("keep-latin") },
         QCoreApplication::translate(
             "main", "In text, leave alone what must stay Latin (always on in the other formats)."));
+    const QCommandLineOption encodingOption(
+        { QStringLiteral("e"), QStringLiteral("encoding") },
+        QCoreApplication::translate(
+            "main", "The input's encoding (windows-1250, iso-8859-2, windows-1251, utf-16, ...)."),
+        QCoreApplication::translate("main", "encoding"));
+    const QCommandLineOption outputEncodingOption(
+        QStringLiteral("output-encoding"),
+        QCoreApplication::translate("main", "The output's encoding (UTF-8 unless given)."),
+        QCoreApplication::translate("main", "encoding"));
     const QCommandLineOption toLatinOption(
         { QStringLiteral("l"), QStringLiteral("to-latin") },
         QCoreApplication::translate("main", "Convert from the Cyrillic to the Latin script."));
@@ -105,6 +114,8 @@ int main(int argc, char *argv[])
     parser.addOption(inPlaceOption);
     parser.addOption(formatOption);
     parser.addOption(keepLatinOption);
+    parser.addOption(encodingOption);
+    parser.addOption(outputEncodingOption);
     parser.addOption(toLatinOption);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QCoreApplication::translate("main", "The files to convert."),
@@ -135,6 +146,14 @@ int main(int argc, char *argv[])
                                   .arg(parser.value(formatOption),
                                        Documents::formatNames().join(QStringLiteral(", "))));
     }
+    for (const QCommandLineOption &option : { encodingOption, outputEncodingOption }) {
+        const QString name = parser.value(option);
+        if (parser.isSet(option) && !Documents::isKnownEncoding(name.toLatin1()))
+            return usageError(
+                QCoreApplication::translate("main", "unknown encoding '%1'").arg(name));
+    }
+    job.encodings.input = parser.value(encodingOption).toLatin1();
+    job.encodings.output = parser.value(outputEncodingOption).toLatin1();
     if (job.inPlace && parser.isSet(outputOption))
         return usageError(
             QCoreApplication::translate("main", "--in-place and --output exclude each other"));

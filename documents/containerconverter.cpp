@@ -3,6 +3,8 @@
 
 #include "containerconverter.h"
 
+#include "decodingconverter.h"
+
 #include "writeall.h"
 
 #include <QCoreApplication>
@@ -402,7 +404,11 @@ bool ContainerConverter::convertMembers()
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     for (zip_int64_t index = 0; index < count; ++index) {
         const QString name = QString::fromUtf8(zip_get_name(archive, zip_uint64_t(index), 0));
-        const std::unique_ptr<DocumentConverter> converter = converterFor(name);
+        std::unique_ptr<DocumentConverter> converter = converterFor(name);
+        // Every member with text is XML, in the encoding its declaration says.
+        if (converter)
+            converter = std::make_unique<DecodingConverter>(std::move(converter), EncodingRule::Xml,
+                                                            Encodings{});
         if (converter && !convertMember(index, name, *converter))
             return false;
         if (isCancelled && isCancelled())

@@ -136,6 +136,48 @@ std::unique_ptr<DocumentConverter> createConverter(Format format, Direction dire
     return nullptr;
 }
 
+EncodingRule encodingRule(Format format, bool keepsLatin, bool isStandardInput)
+{
+    switch (format) {
+    case Format::Text:
+        if (keepsLatin)
+            return EncodingRule::Detected;
+        return isStandardInput ? EncodingRule::AsTheyStand : EncodingRule::ByteOrderMark;
+    case Format::Po:
+        return EncodingRule::Po;
+    case Format::Html:
+        return EncodingRule::Html;
+    case Format::Xml:
+    case Format::Docx:
+    case Format::Xlsx:
+    case Format::Pptx:
+    case Format::Odt:
+    case Format::Ods:
+    case Format::Odp:
+    case Format::Epub:
+        return EncodingRule::Xml;
+    case Format::Srt:
+    case Format::Ass:
+    case Format::Sub:
+        return EncodingRule::Subtitle;
+    case Format::Vtt:
+        return EncodingRule::Utf8;
+    }
+    return EncodingRule::AsTheyStand;
+}
+
+std::unique_ptr<DocumentConverter> createDecodingConverter(Format format, Direction direction,
+                                                           bool keepsLatin, bool isStandardInput,
+                                                           const Encodings &encodings)
+{
+    std::unique_ptr<DocumentConverter> converter = createConverter(format, direction, keepsLatin);
+    const EncodingRule rule = encodingRule(format, keepsLatin, isStandardInput);
+    if (rule == EncodingRule::AsTheyStand && encodings.input.isEmpty()
+        && encodings.output.isEmpty())
+        return converter;
+    return std::make_unique<DecodingConverter>(std::move(converter), rule, encodings);
+}
+
 std::unique_ptr<ContainerConverter> createContainerConverter(Format format, Direction direction)
 {
     switch (format) {

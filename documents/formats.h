@@ -5,6 +5,7 @@
 #define FORMATS_H
 
 #include "containerconverter.h"
+#include "decodingconverter.h"
 #include "documentconverter.h"
 
 #include <QStringList>
@@ -52,6 +53,16 @@ bool isContainer(Format format);
 // its converter reads and writes files.
 std::unique_ptr<DocumentConverter> createConverter(Format format, Direction direction,
                                                    bool keepsLatin);
+// How the encoding of a document of the format is found: plain text without
+// `keepsLatin` is UTF-16 by its mark, or the bytes as they stand (from a
+// pipe, always the bytes).
+EncodingRule encodingRule(Format format, bool keepsLatin, bool isStandardInput);
+// The converter of a stream format behind the decoding of its input by
+// that rule and the encodings the user gives; the bytes as they stand go
+// to the converter with nothing between.
+std::unique_ptr<DocumentConverter> createDecodingConverter(Format format, Direction direction,
+                                                           bool keepsLatin, bool isStandardInput,
+                                                           const Encodings &encodings);
 std::unique_ptr<ContainerConverter> createContainerConverter(Format format, Direction direction);
 
 } // namespace Documents

@@ -11,9 +11,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCodec>
 #include <QXmlStreamReader>
 
 #include <gumbo.h>
+
+#include <memory>
 
 using Documents::Direction;
 using Documents::Format;
@@ -41,6 +44,10 @@ private slots:
     void convertedXmlKeepsItsTree();
     void convertsLongPageInWindows_data();
     void convertsLongPageInWindows();
+    void decodesDocuments_data();
+    void decodesDocuments();
+    void decodedPageKeepsItsTree();
+    void decodedCataloguePassesMsgfmt();
 };
 
 namespace {
@@ -553,6 +560,237 @@ void TestDocuments::convertedXmlKeepsItsTree()
     const QByteArray converted = convert(Format::Xml, Direction::LatinToCyrillic, book);
     QVERIFY(converted != book);
     QCOMPARE(describeXml(converted), describeXml(book));
+}
+
+namespace {
+
+const QByteArray utf8Mark("\xEF\xBB\xBF");
+
+QByteArray encoded(const char *encoding, const QByteArray &utf8)
+{
+    return QTextCodec::codecForName(encoding)->fromUnicode(QString::fromUtf8(utf8));
+}
+
+// Qt's UTF-16 codecs write a mark of their own unless told not to.
+QByteArray utf16(const char *mark, const char *encoding, const QByteArray &utf8)
+{
+    const std::unique_ptr<QTextEncoder> encoder(
+        QTextCodec::codecForName(encoding)->makeEncoder(QTextCodec::IgnoreHeader));
+    return QByteArray(mark, 2) + encoder->fromUnicode(QString::fromUtf8(utf8));
+}
+
+QByteArray convertDecoded(Format format, Direction direction, bool keepsLatin,
+                          const QByteArray &input, const QVector<int> &ends, bool *ok)
+{
+    const auto converter
+        = Documents::createDecodingConverter(format, direction, keepsLatin, false, {});
+    QByteArray out;
+    bool fine = true;
+    int start = 0;
+    for (const int end : ends) {
+        fine = fine && converter->feed(input.constData() + start, end - start, out);
+        start = end;
+    }
+    fine = fine && converter->feed(input.constData() + start, input.size() - start, out);
+    *ok = fine && converter->finish(out);
+    return out;
+}
+
+// Enough of each script for the detector to tell the encodings apart.
+const QByteArray subtitleLatin("1\r\n00:00:01,000 --> 00:00:04,000\r\n"
+                               "Šta radiš ovde? Čekam te već satima.\r\n\r\n"
+                               "2\r\n00:00:04,500 --> 00:00:07,000\r\n"
+                               "Žao mi je, nisam znao da ćeš doći.\r\n\r\n"
+                               "3\r\n00:00:07,500 --> 00:00:10,000\r\n"
+                               "Đorđe je rekao da je sve u redu.\r\nNišta se nije desilo.\r\n");
+const QByteArray subtitleCyrillic("1\r\n00:00:01,000 --> 00:00:04,000\r\n"
+                                  "Шта радиш овде? Чекам те већ сатима.\r\n\r\n"
+                                  "2\r\n00:00:04,500 --> 00:00:07,000\r\n"
+                                  "Жао ми је, нисам знао да ћеш доћи.\r\n\r\n"
+                                  "3\r\n00:00:07,500 --> 00:00:10,000\r\n"
+                                  "Ђорђе је рекао да је све у реду.\r\nНишта се није десило.\r\n");
+const QByteArray microDvdLatin(
+    "{1}{1}23.976\n{24}{96}Šta radiš ovde?|Čekam te već satima.\n"
+    "{108}{168}{y:i}Žao mi je, nisam znao da ćeš doći.\n"
+    "{180}{240}Đorđe je rekao da je sve u redu.|Ništa se nije desilo.\n");
+const QByteArray microDvdCyrillic("{1}{1}23.976\n{24}{96}Шта радиш овде?|Чекам те већ сатима.\n"
+                                  "{108}{168}{y:i}Жао ми је, нисам знао да ћеш доћи.\n"
+                                  "{180}{240}Ђорђе је рекао да је све у реду.|Ништа се није "
+                                  "десило.\n");
+
+QByteArray catalogue(const char *language, const char *charset, const char *translation)
+{
+    return QByteArray("msgid \"\"\nmsgstr \"\"\n\"Language: ") + language
+        + "\\n\"\n\"MIME-Version: 1.0\\n\"\n\"Content-Type: text/plain; charset=" + charset
+        + "\\n\"\n\"Content-Transfer-Encoding: 8bit\\n\"\n\n#: main.c:1\nmsgid \"What now?\"\n"
+          "msgstr \""
+        + translation + "\"\n";
+}
+
+QByteArray page(const char *head, const char *title, const char *body)
+{
+    return QByteArray("<!DOCTYPE html>\n<html><head>") + head + "<title>" + title
+        + "</title></head>\n<body><p class=\"a\">" + body + "</p></body></html>\n";
+}
+
+} // namespace
+
+void TestDocuments::decodesDocuments_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<Direction>("direction");
+    QTest::addColumn<bool>("keepsLatin");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("expected");
+    const Direction forward = Direction::LatinToCyrillic;
+    const Direction backward = Direction::CyrillicToLatin;
+
+    QTest::newRow("srt in windows-1250, detected, marked as UTF-8")
+        << Format::Srt << forward << true << encoded("windows-1250", subtitleLatin)
+        << utf8Mark + subtitleCyrillic;
+    QTest::newRow("srt in windows-1251 to Latin")
+        << Format::Srt << backward << true << encoded("windows-1251", subtitleCyrillic)
+        << utf8Mark + subtitleLatin;
+    QTest::newRow("srt in UTF-8 with a mark keeps it")
+        << Format::Srt << forward << true << utf8Mark + subtitleLatin
+        << utf8Mark + subtitleCyrillic;
+    QTest::newRow("sub in windows-1250")
+        << Format::Sub << forward << true << encoded("windows-1250", microDvdLatin)
+        << utf8Mark + microDvdCyrillic;
+    QTest::newRow("sub in windows-1251 to Latin")
+        << Format::Sub << backward << true << encoded("windows-1251", microDvdCyrillic)
+        << utf8Mark + microDvdLatin;
+    QTest::newRow("po in ISO-8859-2 by its header")
+        << Format::Po << forward << true
+        << encoded("ISO-8859-2", catalogue("sr@latin", "ISO-8859-2", "Šta sad?"))
+        << catalogue("sr", "UTF-8", "Шта сад?");
+    QTest::newRow("po in windows-1251 to Latin")
+        << Format::Po << backward << true
+        << encoded("windows-1251", catalogue("sr", "windows-1251", "Шта сад?"))
+        << catalogue("sr@latin", "UTF-8", "Šta sad?");
+    QTest::newRow("html in windows-1250 by meta charset")
+        << Format::Html << forward << true
+        << encoded("windows-1250", page("<meta charset=\"windows-1250\">", "Šta", "Čaša"))
+        << page("<meta charset=\"utf-8\">", "Шта", "Чаша");
+    QTest::newRow("html in ISO-8859-2 by http-equiv, not windows-1250")
+        << Format::Html << forward << true
+        << encoded("ISO-8859-2",
+                   page("<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                        "charset=iso-8859-2\">",
+                        "Šta", "Žena"))
+        << page("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">", "Шта",
+                "Жена");
+    QTest::newRow("html meta after a comment and another tag's charset attribute")
+        << Format::Html << forward << true
+        << encoded("windows-1250",
+                   page("<!-- <meta charset=koi8-r> --><link charset=koi8-r><meta "
+                        "charset=windows-1250>",
+                        "Šta", "Čaša"))
+        << page("<!-- <meta charset=koi8-r> --><link charset=koi8-r><meta charset=utf-8>", "Шта",
+                "Чаша");
+    QTest::newRow("html in windows-1251 to Latin")
+        << Format::Html << backward << true
+        << encoded("windows-1251", page("<meta charset='windows-1251'>", "Шта", "Чаша"))
+        << page("<meta charset='utf-8'>", "Šta", "Čaša");
+    QTest::newRow("xml declared ISO-8859-2")
+        << Format::Xml << forward << true
+        << encoded("ISO-8859-2", "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>\n<a>Šta</a>\n")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>Шта</a>\n");
+    QTest::newRow("xml declared ISO-8859-5 to Latin")
+        << Format::Xml << backward << true
+        << encoded("ISO-8859-5", "<?xml version='1.0' encoding='iso-8859-5'?><a>Шта</a>")
+        << QByteArray("<?xml version='1.0' encoding='UTF-8'?><a>Šta</a>");
+    QTest::newRow("xml in UTF-16 stays UTF-16 and says so")
+        << Format::Xml << forward << true
+        << utf16("\xFF\xFE", "UTF-16LE", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><a>Da</a>")
+        << utf16("\xFF\xFE", "UTF-16LE", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><a>Да</a>");
+    QTest::newRow("UTF-16 LE text with -k, line ends kept")
+        << Format::Text << forward << true
+        << utf16("\xFF\xFE", "UTF-16LE", "Ljubav na www.ljubav.rs\r\nDžep 𝄞\r\n")
+        << utf16("\xFF\xFE", "UTF-16LE", "Љубав на www.ljubav.rs\r\nЏеп 𝄞\r\n");
+    QTest::newRow("UTF-16 BE text with -k")
+        << Format::Text << forward << true << utf16("\xFE\xFF", "UTF-16BE", "Ljubav\n")
+        << utf16("\xFE\xFF", "UTF-16BE", "Љубав\n");
+    QTest::newRow("UTF-16 LE text to Latin")
+        << Format::Text << backward << true << utf16("\xFF\xFE", "UTF-16LE", "Љубав\n")
+        << utf16("\xFF\xFE", "UTF-16LE", "Ljubav\n");
+    QTest::newRow("UTF-16 text without -k, every letter")
+        << Format::Text << forward << false << utf16("\xFF\xFE", "UTF-16LE", "www.lj\n")
+        << utf16("\xFF\xFE", "UTF-16LE", "www.љ\n");
+    QTest::newRow("plain text in windows-1250 without -k: the bytes")
+        << Format::Text << forward << false << encoded("windows-1250", "Čaša")
+        << QByteArray("\xC8\x61\x9A\x61").replace('a', "\xD0\xB0");
+    QTest::newRow("UTF-8 srt with a stray byte after 64 KiB copies it")
+        << Format::Srt << forward << true << QByteArray(70000, 'x') + "\x9A\nda\n"
+        << QByteArray(70000, 'x') + "\x9A\nда\n";
+}
+
+// Whole and in random blocks: the decoder keeps what a block cuts.
+void TestDocuments::decodesDocuments()
+{
+    QFETCH(Format, format);
+    QFETCH(Direction, direction);
+    QFETCH(bool, keepsLatin);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, expected);
+
+    bool ok = false;
+    QCOMPARE(convertDecoded(format, direction, keepsLatin, input, {}, &ok), expected);
+    QVERIFY(ok);
+    QRandomGenerator random(11);
+    for (int round = 0; round < 20; ++round) {
+        QVector<int> ends;
+        for (int end = random.bounded(8); end < input.size(); end += 1 + random.bounded(300))
+            ends << end;
+        if (convertDecoded(format, direction, keepsLatin, input, ends, &ok) != expected || !ok)
+            QFAIL(qPrintable(QStringLiteral("round %1").arg(round)));
+    }
+}
+
+// The page decoded from Windows-1250 has the tree of the page written in
+// UTF-8, its <meta> saying so.
+void TestDocuments::decodedPageKeepsItsTree()
+{
+    const QByteArray utf8Page = fixture(QStringLiteral("page.sr-Latn.html"));
+    QVERIFY(utf8Page.contains("<meta charset=\"utf-8\">"));
+    QString text = QString::fromUtf8(utf8Page);
+    QByteArray legacyPage;
+    for (const QChar character : qAsConst(text)) {
+        const QString one(character);
+        legacyPage += QTextCodec::codecForName("windows-1250")->canEncode(one)
+            ? encoded("windows-1250", one.toUtf8())
+            : QStringLiteral("&#%1;").arg(character.unicode()).toLatin1();
+    }
+    legacyPage.replace("charset=\"utf-8\"", "charset=\"windows-1250\"");
+    bool ok = false;
+    const QByteArray converted
+        = convertDecoded(Format::Html, Direction::LatinToCyrillic, true, legacyPage, {}, &ok);
+    QVERIFY(ok);
+    QVERIFY(converted.contains("<meta charset=\"utf-8\">"));
+    QCOMPARE(describeTree(converted),
+             describeTree(convert(Format::Html, Direction::LatinToCyrillic, utf8Page)));
+}
+
+void TestDocuments::decodedCataloguePassesMsgfmt()
+{
+    const QString msgfmt = QStandardPaths::findExecutable(QStringLiteral("msgfmt"));
+    if (msgfmt.isEmpty())
+        QSKIP("msgfmt is not installed");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sr.po"));
+    bool ok = false;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(convertDecoded(
+        Format::Po, Direction::LatinToCyrillic, true,
+        encoded("ISO-8859-2", catalogue("sr@latin", "ISO-8859-2", "Šta sad, Đorđe?")), {}, &ok));
+    file.close();
+    QVERIFY(ok);
+    QProcess process;
+    process.start(
+        msgfmt, { QStringLiteral("-c"), QStringLiteral("-o"), QStringLiteral("/dev/null"), path });
+    QVERIFY(process.waitForFinished());
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
 }
 
 QTEST_GUILESS_MAIN(TestDocuments)

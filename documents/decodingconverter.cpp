@@ -1,0 +1,422 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "decodingconverter.h"
+
+#include "utf8decoding.h"
+
+#include <QCoreApplication>
+#include <QTextCodec>
+
+#include <uchardet/uchardet.h>
+
+namespace Documents {
+
+namespace {
+
+// The bytes uchardet reads, and in which all must be UTF-8 for a document
+// to be UTF-8.
+constexpr int detectionWindow = 64 << 10;
+// How far a declaration may move in the first bytes once they are decoded
+// and converted: four bytes of UTF-8 for each byte of them.
+constexpr int movedWindowFactor = 4;
+constexpr int utf8Mib = 106;
+constexpr int utf16Mibs[] = { 1013, 1014, 1015, 1017, 1018, 1019 };
+
+const QByteArray utf8Mark("\xEF\xBB\xBF");
+const QByteArray utf16LittleEndianMark("\xFF\xFE");
+const QByteArray utf16BigEndianMark("\xFE\xFF");
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Documents", text);
+}
+
+bool isUtf8(const QTextCodec *codec)
+{
+    return codec != nullptr && codec->mibEnum() == utf8Mib;
+}
+
+bool isUtf16(const QTextCodec *codec)
+{
+    for (const int mib : utf16Mibs) {
+        if (codec->mibEnum() == mib)
+            return true;
+    }
+    return false;
+}
+
+bool isAmong(const QByteArray &label, std::initializer_list<const char *> labels)
+{
+    for (const char *entry : labels) {
+        if (label == entry)
+            return true;
+    }
+    return false;
+}
+
+// A label as the WHATWG Encoding Standard resolves it where it differs
+// from Qt: Latin-1 and ASCII are Windows-1252, Latin-5 is Windows-1254, and
+// a <meta> that says UTF-16 means UTF-8.
+QTextCodec *codecForLabel(const QByteArray &written, DeclarationKind kind)
+{
+    const QByteArray label = written.trimmed().toLower();
+    if (kind == DeclarationKind::Html) {
+        if (isAmong(label,
+                    { "ansi_x3.4-1968", "ascii", "cp1252", "cp819", "csisolatin1", "ibm819",
+                      "iso-8859-1", "iso-ir-100", "iso8859-1", "iso88591", "iso_8859-1",
+                      "iso_8859-1:1987", "l1", "latin1", "us-ascii", "windows-1252", "x-cp1252" }))
+            return QTextCodec::codecForName("windows-1252");
+        if (isAmong(label,
+                    { "csisolatin5", "iso-8859-9", "iso-ir-148", "iso8859-9", "iso88599",
+                      "iso_8859-9", "iso_8859-9:1989", "l5", "latin5", "windows-1254",
+                      "x-cp1254" }))
+            return QTextCodec::codecForName("windows-1254");
+        if (isAmong(label,
+                    { "utf-16", "utf-16le", "utf-16be", "unicodefeff", "unicodefffe", "csunicode",
+                      "iso-10646-ucs-2", "ucs-2", "unicode" }))
+            return QTextCodec::codecForMib(utf8Mib);
+        if (label == "x-user-defined")
+            return nullptr;
+    }
+    // A PO template's placeholder, before anyone chose one.
+    if (kind == DeclarationKind::Po && label == "charset")
+        return QTextCodec::codecForMib(utf8Mib);
+    return label.isEmpty() ? nullptr : QTextCodec::codecForName(label);
+}
+
+// The line of the first byte that begins no UTF-8 sequence, 0 when there is
+// none; a sequence that the end cuts counts only `atEnd`.
+qint64 firstInvalidUtf8Line(const QByteArray &bytes, bool atEnd)
+{
+    const auto *at = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const auto *const end = at + bytes.size();
+    qint64 line = 1;
+    while (at < end) {
+        const Transliteration::DecodedCharacter character = Transliteration::decodeUtf8(at, end);
+        if (character.length == 0)
+            return atEnd ? line : 0;
+        if (character.codePoint == Transliteration::noCodePoint)
+            return line;
+        if (*at == '\n')
+            ++line;
+        at += character.length;
+    }
+    return 0;
+}
+
+// What uchardet finds, if Qt can decode it: none where it has no answer.
+QTextCodec *detectedCodec(const QByteArray &bytes)
+{
+    uchardet_t detector = uchardet_new();
+    QTextCodec *codec = nullptr;
+    if (uchardet_handle_data(detector, bytes.constData(), std::size_t(bytes.size())) == 0) {
+        uchardet_data_end(detector);
+        const QByteArray name(uchardet_get_charset(detector));
+        if (!name.isEmpty() && name.toUpper() != "ASCII")
+            codec = QTextCodec::codecForName(name);
+    }
+    uchardet_delete(detector);
+    return isUtf8(codec) ? nullptr : codec;
+}
+
+DeclarationKind declarationKind(EncodingRule rule)
+{
+    switch (rule) {
+    case EncodingRule::Html:
+        return DeclarationKind::Html;
+    case EncodingRule::Xml:
+        return DeclarationKind::Xml;
+    default:
+        return DeclarationKind::Po;
+    }
+}
+
+QString characterName(const QString &character)
+{
+    return QStringLiteral("U+%1 %2")
+        .arg(character.toUcs4().value(0), 4, 16, QLatin1Char('0'))
+        .toUpper()
+        .arg(character);
+}
+
+} // namespace
+
+bool isKnownEncoding(const QByteArray &name)
+{
+    return QTextCodec::codecForName(name) != nullptr;
+}
+
+DecodingConverter::DecodingConverter(std::unique_ptr<DocumentConverter> documentConverter,
+                                     EncodingRule encodingRule, const Encodings &userEncodings)
+    : converter(std::move(documentConverter))
+    , rule(encodingRule)
+    , encodings(userEncodings)
+{
+    QTextCodec *const codec
+        = encodings.output.isEmpty() ? nullptr : QTextCodec::codecForName(encodings.output);
+    if (codec != nullptr && !isUtf8(codec))
+        outputCodec = codec;
+}
+
+DecodingConverter::~DecodingConverter() = default;
+
+bool DecodingConverter::feed(const char *data, int size, QByteArray &out)
+{
+    if (failed)
+        return false;
+    if (decided)
+        return decode(data, size, false, out);
+    head.append(data, size);
+    if (!decide(false))
+        return !failed;
+    QByteArray bytes;
+    bytes.swap(head);
+    return decode(bytes.constData(), bytes.size(), false, out);
+}
+
+bool DecodingConverter::finish(QByteArray &out)
+{
+    if (failed || (!decided && !decide(true)))
+        return false;
+    QByteArray bytes;
+    bytes.swap(head);
+    return decode(bytes.constData(), bytes.size(), true, out);
+}
+
+// Whether the first bytes say the encoding: false while more are needed,
+// and false after fail() when they cannot be read.
+bool DecodingConverter::decide(bool atEnd)
+{
+    if (!encodings.input.isEmpty())
+        return startDecoding(QTextCodec::codecForName(encodings.input), 0);
+    if (rule == EncodingRule::AsTheyStand)
+        return startDecoding(nullptr, 0);
+    if (!atEnd && head.size() < utf8Mark.size())
+        return false;
+    const bool isLittleEndian = head.startsWith(utf16LittleEndianMark);
+    if (isLittleEndian || head.startsWith(utf16BigEndianMark)) {
+        if (outputCodec == nullptr) {
+            outputCodec = QTextCodec::codecForName(isLittleEndian ? "UTF-16LE" : "UTF-16BE");
+            outputMark = head.left(2);
+        }
+        return startDecoding(QTextCodec::codecForName(isLittleEndian ? "UTF-16LE" : "UTF-16BE"), 2);
+    }
+    if (head.startsWith(utf8Mark))
+        return startDecoding(nullptr, 0);
+    return decideByRule(atEnd);
+}
+
+bool DecodingConverter::decideByRule(bool atEnd)
+{
+    switch (rule) {
+    case EncodingRule::AsTheyStand:
+    case EncodingRule::ByteOrderMark:
+        return startDecoding(nullptr, 0);
+    case EncodingRule::Html:
+    case EncodingRule::Xml:
+    case EncodingRule::Po: {
+        const DeclarationKind kind = declarationKind(rule);
+        const EncodingDeclaration declaration
+            = findDeclaration(kind, head, atEnd, declarationWindow(kind));
+        if (declaration.status == EncodingDeclaration::Status::NeedsMore)
+            return false;
+        if (declaration.status == EncodingDeclaration::Status::Absent)
+            return startDecoding(nullptr, 0);
+        QTextCodec *const codec = codecForLabel(declaration.name, kind);
+        // A browser passes over a label it does not know; the others' readers stop.
+        if (codec == nullptr && kind != DeclarationKind::Html) {
+            failed = true;
+            return fail(head.left(declaration.start).count('\n') + 1, 0,
+                        tr("unknown encoding %1; give the encoding with -e")
+                            .arg(QString::fromLatin1(declaration.name)));
+        }
+        return startDecoding(isUtf8(codec) ? nullptr : codec, 0);
+    }
+    case EncodingRule::Detected:
+    case EncodingRule::Subtitle:
+    case EncodingRule::Utf8:
+        if (!atEnd && head.size() < detectionWindow)
+            return false;
+        return detect();
+    }
+    return startDecoding(nullptr, 0);
+}
+
+// UTF-8 when the first bytes are, else what uchardet finds in them.
+bool DecodingConverter::detect()
+{
+    const QByteArray window = head.left(detectionWindow);
+    const qint64 invalidLine = firstInvalidUtf8Line(window, window.size() == head.size());
+    if (invalidLine == 0)
+        return startDecoding(nullptr, 0);
+    failed = true;
+    if (rule == EncodingRule::Utf8)
+        return fail(invalidLine, 0, tr("not valid UTF-8"));
+    QTextCodec *const codec = detectedCodec(window);
+    if (codec == nullptr)
+        return fail(invalidLine, 0,
+                    tr("not valid UTF-8, and its encoding could not be told: give it with -e"));
+    failed = false;
+    if (rule == EncodingRule::Subtitle && outputCodec == nullptr)
+        outputMark = utf8Mark;
+    return startDecoding(codec, 0);
+}
+
+bool DecodingConverter::startDecoding(QTextCodec *codec, int skipped)
+{
+    decided = true;
+    head.remove(0, skipped);
+    if (codec == nullptr || isUtf8(codec))
+        return true;
+    inputCodec = codec;
+    inputHeadDone = !findsDeclaration();
+    decoder.reset(codec->makeDecoder(QTextCodec::IgnoreHeader));
+    // Qt gives the C1 control of a byte that has no character in a Windows
+    // code page, and nobody writes C1 controls in text.
+    rejectsControls = !isUtf16(codec);
+    return true;
+}
+
+bool DecodingConverter::decode(const char *data, int size, bool isLast, QByteArray &out)
+{
+    if (!decoder) {
+        QByteArray bytes = QByteArray::fromRawData(data, size);
+        return pass(bytes, isLast, out);
+    }
+    QString text = pendingHighSurrogate + decoder->toUnicode(data, size);
+    pendingHighSurrogate.clear();
+    if (!isLast && !text.isEmpty() && text.at(text.size() - 1).isHighSurrogate()) {
+        pendingHighSurrogate = text.right(1);
+        text.chop(1);
+    }
+    qint64 line = decodedLines;
+    for (const QChar character : qAsConst(text)) {
+        const ushort code = character.unicode();
+        if (code == 0xFFFD || (rejectsControls && code >= 0x80 && code <= 0x9F)) {
+            failed = true;
+            return fail(line, 0, tr("not valid %1").arg(QString::fromLatin1(inputCodec->name())));
+        }
+        if (code == '\n')
+            ++line;
+    }
+    if (isLast && decoder->needsMoreData()) {
+        failed = true;
+        return fail(line, 0, tr("not valid %1").arg(QString::fromLatin1(inputCodec->name())));
+    }
+    decodedLines = line;
+    QByteArray bytes = text.toUtf8();
+    return pass(bytes, isLast, out);
+}
+
+// Into the document's converter, its declaration first made to say UTF-8:
+// the decoded bytes are held until it is found.
+bool DecodingConverter::pass(QByteArray &bytes, bool isLast, QByteArray &out)
+{
+    if (!inputHeadDone) {
+        inputHead += bytes;
+        const DeclarationKind kind = declarationKind(rule);
+        const EncodingDeclaration declaration
+            = findDeclaration(kind, inputHead, isLast, movedWindowFactor * declarationWindow(kind));
+        if (declaration.status == EncodingDeclaration::Status::NeedsMore)
+            return true;
+        inputHeadDone = true;
+        if (declaration.status == EncodingDeclaration::Status::Found
+            && !isUtf8(codecForLabel(declaration.name, kind)))
+            inputHead.replace(declaration.start, declaration.length,
+                              kind == DeclarationKind::Html ? "utf-8" : "UTF-8");
+        bytes.swap(inputHead);
+        inputHead.clear();
+    }
+    if (isFirstPass) {
+        isFirstPass = false;
+        outputHeadDone = outputCodec == nullptr || !findsDeclaration();
+        if (outputCodec == nullptr) {
+            out += outputMark;
+            outputMark.clear();
+        } else {
+            convertedDecoder.reset(QTextCodec::codecForMib(utf8Mib)->makeDecoder());
+            encoder.reset(outputCodec->makeEncoder(QTextCodec::IgnoreHeader));
+        }
+    }
+    QByteArray &target = outputCodec == nullptr ? out : converted;
+    if (outputCodec != nullptr)
+        converted.resize(0);
+    bool isConverted = bytes.isEmpty() || converter->feed(bytes, target);
+    if (isLast)
+        isConverted = isConverted && converter->finish(target);
+    if (!isConverted)
+        return failFrom(*converter);
+    return outputCodec == nullptr || encode(converted, isLast, out);
+}
+
+// The converted UTF-8 in the output's encoding, its declaration (held until
+// it is found) made to say so.
+bool DecodingConverter::encode(const QByteArray &convertedBytes, bool isLast, QByteArray &out)
+{
+    QByteArray bytes = convertedBytes;
+    if (!outputHeadDone) {
+        outputHead += bytes;
+        const DeclarationKind kind = declarationKind(rule);
+        const int window = movedWindowFactor * declarationWindow(kind);
+        const EncodingDeclaration declaration = findDeclaration(kind, outputHead, isLast, window);
+        if (declaration.status == EncodingDeclaration::Status::NeedsMore)
+            return true;
+        outputHeadDone = true;
+        bytes.swap(outputHead);
+        outputHead.clear();
+        const QByteArray name = isUtf16(outputCodec) ? QByteArray("UTF-16") : outputCodec->name();
+        if (declaration.status == EncodingDeclaration::Status::Found
+            && codecForLabel(declaration.name, kind) != outputCodec)
+            bytes.replace(declaration.start, declaration.length, name);
+    }
+    out += outputMark;
+    outputMark.clear();
+    if (!encodeText(convertedDecoder->toUnicode(bytes), out))
+        return false;
+    if (isLast && convertedDecoder->needsMoreData()) {
+        failed = true;
+        return fail(outputLine, outputColumn, tr("not valid UTF-8"));
+    }
+    return true;
+}
+
+bool DecodingConverter::encodeText(const QString &text, QByteArray &out)
+{
+    const bool canEncode = outputCodec->canEncode(text);
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar character = text.at(i);
+        if (character == QLatin1Char('\n')) {
+            ++outputLine;
+            outputColumn = 1;
+            continue;
+        }
+        if (character.isLowSurrogate())
+            continue;
+        const int length = character.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        if (!canEncode && !outputCodec->canEncode(text.mid(i, length))) {
+            failed = true;
+            return fail(outputLine, outputColumn,
+                        tr("%1 cannot be written in %2")
+                            .arg(characterName(text.mid(i, length)),
+                                 QString::fromLatin1(outputCodec->name())));
+        }
+        ++outputColumn;
+    }
+    out += encoder->fromUnicode(text);
+    return true;
+}
+
+bool DecodingConverter::failFrom(const DocumentConverter &failedConverter)
+{
+    failed = true;
+    const DocumentError &error = failedConverter.error();
+    return fail(error.line, error.column, error.reason);
+}
+
+bool DecodingConverter::findsDeclaration() const
+{
+    return rule == EncodingRule::Html || rule == EncodingRule::Xml || rule == EncodingRule::Po;
+}
+
+} // namespace Documents
