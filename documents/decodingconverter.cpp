@@ -258,8 +258,6 @@ bool DecodingConverter::detect()
         return fail(invalidLine, 0,
                     tr("not valid UTF-8, and its encoding could not be told: give it with -e"));
     failed = false;
-    if (rule == EncodingRule::Subtitle && outputCodec == nullptr)
-        outputMark = utf8Mark;
     return startDecoding(codec, 0);
 }
 
@@ -275,6 +273,9 @@ bool DecodingConverter::startDecoding(QTextCodec *codec, int skipped)
     // Qt gives the C1 control of a byte that has no character in a Windows
     // code page, and nobody writes C1 controls in text.
     rejectsControls = !isUtf16(codec);
+    // Players that guess a subtitle's encoding take a mark as the answer.
+    if (rule == EncodingRule::Subtitle && outputCodec == nullptr && rejectsControls)
+        outputMark = utf8Mark;
     return true;
 }
 

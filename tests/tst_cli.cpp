@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCodec>
 #include <QThread>
 
 #include <csignal>
@@ -48,6 +49,10 @@ private slots:
     void keepsOriginalWhenInterrupted();
     void convertsDeepPagesInBoundedMemory_data();
     void convertsDeepPagesInBoundedMemory();
+    void convertsEncodings_data();
+    void convertsEncodings();
+    void reportsEncodingErrors_data();
+    void reportsEncodingErrors();
 
 private:
     struct Result
@@ -589,6 +594,156 @@ void TestCli::convertsDeepPagesInBoundedMemory()
     const qint64 aboveRest = deep.peakKilobytes - rest.peakKilobytes;
     if (measuresMemory)
         QVERIFY2(aboveRest < qint64(256) << 10, qPrintable(QStringLiteral("%1 KB").arg(aboveRest)));
+}
+
+namespace {
+
+const QByteArray utf8Mark("\xEF\xBB\xBF");
+
+QByteArray encoded(const char *encoding, const char *utf8)
+{
+    const std::unique_ptr<QTextEncoder> encoder(
+        QTextCodec::codecForName(encoding)->makeEncoder(QTextCodec::IgnoreHeader));
+    return encoder->fromUnicode(QString::fromUtf8(utf8));
+}
+
+// The arguments with FILE for the file's path.
+QStringList withPath(QStringList arguments, const QString &path)
+{
+    arguments.replaceInStrings(QStringLiteral("FILE"), path);
+    return arguments;
+}
+
+} // namespace
+
+void TestCli::convertsEncodings_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("expected");
+    const QStringList file{ QStringLiteral("FILE") };
+
+    QTest::newRow("srt by its extension, in windows-1250")
+        << file << QStringLiteral("film.srt")
+        << encoded("windows-1250",
+                   "1\n00:00:01,000 --> 00:00:02,000\nŠta radiš ovde? Čekam te "
+                   "već satima. Žao mi je, Đorđe.\n")
+        << utf8Mark
+            + "1\n00:00:01,000 --> 00:00:02,000\nШта радиш овде? Чекам те већ сатима. Жао ми "
+              "је, Ђорђе.\n";
+    QTest::newRow("-e overrides a wrong guess")
+        << QStringList{ QStringLiteral("-e"), QStringLiteral("windows-1250"),
+                        QStringLiteral("FILE") }
+        << QStringLiteral("film.srt")
+        << QByteArray("Ku\xE6"
+                      "a\n")
+        << utf8Mark + "Кућа\n";
+    QTest::newRow("-e overrides the meta")
+        << QStringList{ QStringLiteral("--encoding=iso-8859-2"), QStringLiteral("FILE") }
+        << QStringLiteral("page.html") << QByteArray("<meta charset=windows-1250><p>\xB9ta")
+        << QByteArray("<meta charset=utf-8><p>шта");
+    QTest::newRow("-f ass in windows-1250")
+        << QStringList{ QStringLiteral("-f"), QStringLiteral("ass"), QStringLiteral("FILE") }
+        << QStringLiteral("film.txt")
+        << encoded("windows-1250",
+                   "[Events]\nDialogue: 0,a,b,S,N,0,0,0,,Šta radiš ovde? Čekam te "
+                   "već satima. Žao mi je, Đorđe.\n")
+        << utf8Mark
+            + "[Events]\nDialogue: 0,a,b,S,N,0,0,0,,Шта радиш овде? Чекам те већ сатима. Жао ми "
+              "је, Ђорђе.\n";
+    QTest::newRow("output in windows-1251")
+        << QStringList{ QStringLiteral("--output-encoding=windows-1251"), QStringLiteral("FILE") }
+        << QStringLiteral("text.txt") << QByteArray("Ljubav i nježnost\n")
+        << encoded("windows-1251", "Љубав и њежност\n");
+    QTest::newRow("UTF-16 LE text file with -k")
+        << QStringList{ QStringLiteral("-k"), QStringLiteral("FILE") } << QStringLiteral("text.txt")
+        << "\xFF\xFE" + encoded("UTF-16LE", "Ljubav na ljubav.rs\r\n")
+        << "\xFF\xFE" + encoded("UTF-16LE", "Љубав на ljubav.rs\r\n");
+    QTest::newRow("UTF-16 BE text file without -k")
+        << file << QStringLiteral("text.txt") << "\xFE\xFF" + encoded("UTF-16BE", "Ljubav\n")
+        << "\xFE\xFF" + encoded("UTF-16BE", "Љубав\n");
+    QTest::newRow("windows-1250 text without -k: the bytes as they stand")
+        << file << QStringLiteral("text.txt")
+        << QByteArray("Ku\xE6"
+                      "a\n")
+        << QByteArray("Ку\xE6"
+                      "а\n");
+}
+
+void TestCli::convertsEncodings()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, expected);
+    writeFile(name, input);
+
+    const Result result = run(withPath(arguments, path(name)));
+    QCOMPARE(result.error, QByteArray());
+    QCOMPARE(result.output, expected);
+    QCOMPARE(result.exitCode, 0);
+}
+
+void TestCli::reportsEncodingErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("reason");
+    QTest::addColumn<int>("exitCode");
+    const QStringList file{ QStringLiteral("FILE") };
+
+    QTest::newRow("a byte with no character in windows-1250")
+        << file << QStringLiteral("page.html")
+        << QByteArray("<meta charset=\"windows-1250\">\n<p>a\x98"
+                      "b</p>\n")
+        << QByteArray(":2: not valid windows-1250") << 1;
+    QTest::newRow("the same, in place: the original stays")
+        << QStringList{ QStringLiteral("-i"), QStringLiteral("FILE") }
+        << QStringLiteral("page.html")
+        << QByteArray("<meta charset=\"windows-1250\">\n<p>a\x98"
+                      "b</p>\n")
+        << QByteArray(":2: not valid windows-1250") << 1;
+    QTest::newRow("a letter windows-1251 cannot hold")
+        << QStringList{ QStringLiteral("-l"), QStringLiteral("--output-encoding=windows-1251"),
+                        QStringLiteral("FILE") }
+        << QStringLiteral("text.txt") << QByteArray("Љубав\nи жена\n")
+        << QByteArray(":2:3: U+017E ž cannot be written in windows-1251") << 1;
+    QTest::newRow("vtt that is not UTF-8")
+        << file << QStringLiteral("film.vtt")
+        << QByteArray("WEBVTT\n\n00:01.000 --> 00:02.000\n\x9A\x61\n")
+        << QByteArray(":4: not valid UTF-8") << 1;
+    QTest::newRow("a PO catalogue in an encoding nobody knows")
+        << file << QStringLiteral("sr.po")
+        << QByteArray("msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=bogus-9\\n\"\n")
+        << QByteArray(":3: unknown encoding bogus-9; give the encoding with -e") << 1;
+    QTest::newRow("unknown -e") << QStringList{ QStringLiteral("-e"), QStringLiteral("bogus-9"),
+                                                QStringLiteral("FILE") }
+                                << QStringLiteral("text.txt") << QByteArray("da\n") << QByteArray()
+                                << 2;
+}
+
+// Nothing is written, and the file stays as it was.
+void TestCli::reportsEncodingErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, reason);
+    QFETCH(int, exitCode);
+    writeFile(name, input);
+
+    const Result result = run(withPath(arguments, path(name)));
+    const QByteArray expected = exitCode == 2
+        ? usage("unknown encoding 'bogus-9'")
+        : "slovoplet-cli: " + QFile::encodeName(path(name)) + reason + '\n';
+    QCOMPARE(result.error, expected);
+    QCOMPARE(result.output, QByteArray());
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(readFile(name), input);
+    QCOMPARE(leftoverFiles({ name, QStringLiteral("latin.txt"), QStringLiteral("second.txt") }),
+             QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestCli)
