@@ -10,7 +10,7 @@
 # need, and only those still missing.
 set -euo pipefail
 
-run_packages=(cmake make g++ pkg-config qtbase5-dev libgumbo-dev libexpat1-dev libzip-dev zlib1g-dev fonts-dejavu-core)
+run_packages=(cmake make g++ pkg-config qtbase5-dev libgumbo-dev libexpat1-dev libzip-dev zlib1g-dev libuchardet-dev fonts-dejavu-core)
 # dpkg-shlibdeps reads the package's Depends off the binaries, with file
 # telling it which files are binaries; dpkg-buildflags gives the hardening.
 package_packages=("${run_packages[@]}" git dpkg-dev file)
@@ -32,6 +32,8 @@ suites_packages=(
     # office documents and e-books: the libraries that make them, and their readers
     python3-docx python3-odf python3-openpyxl epubcheck poppler-utils
     libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui
+    # a player's reading of subtitles
+    ffmpeg
 )
 test_packages=(
     "${suites_packages[@]}" "${package_packages[@]}" "${windows_packages[@]}"
