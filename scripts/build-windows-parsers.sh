@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the document converter's parsers for Windows, as Qt is built: Gumbo,
-# Expat and libzip from Debian's own source packages of the versions this
+# Expat, libzip and uchardet from Debian's own source packages of the versions this
 # machine has, cross-compiled with MinGW-w64 into static libraries (libzip
 # over Debian's zlib for MinGW), and prints the folder they are installed in
 # (with pkg-config files for Gumbo and libzip and Expat's CMake package),
@@ -11,8 +11,8 @@
 # by the versions the Linux build links.
 #
 # Needs: dpkg-dev (apt-get source), g++-mingw-w64-x86-64-posix, cmake,
-# libz-mingw-w64-dev, and libgumbo-dev, libexpat1-dev and libzip-dev (their
-# versions name the sources).
+# libz-mingw-w64-dev, and libgumbo-dev, libexpat1-dev, libzip-dev and
+# libuchardet-dev (their versions name the sources).
 set -euo pipefail
 
 say() { echo "windows-parsers: $*" >&2; }
@@ -33,12 +33,13 @@ upstream_version() { # PACKAGE: its upstream version, without Debian's suffixes
 gumbo_version=$(upstream_version libgumbo-dev)
 expat_version=$(upstream_version libexpat1-dev)
 zip_version=$(upstream_version libzip-dev)
+uchardet_version=$(upstream_version libuchardet-dev)
 zlib_version=$(upstream_version libz-mingw-w64-dev)
 zlib=/usr/x86_64-w64-mingw32/lib/libz.a
 [ -f "$zlib" ] || die "$zlib is missing (install libz-mingw-w64-dev)"
 
 cache_root=${SLOVOPLET_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/slovoplet}
-prefix=$cache_root/parsers-gumbo-$gumbo_version-expat-$expat_version-zip-$zip_version-zlib-$zlib_version-mingw-w64
+prefix=$cache_root/parsers-gumbo-$gumbo_version-expat-$expat_version-uchardet-$uchardet_version-zip-$zip_version-zlib-$zlib_version-mingw-w64
 stamp=$prefix/.slovoplet-complete
 if [ -f "$stamp" ]; then
     say "using the cached parsers in $prefix"
@@ -134,6 +135,27 @@ Libs: -L\${prefix}/lib -lzip -lz
 Cflags: -I\${prefix}/include -DZIP_STATIC
 PC
 
+say "building uchardet $uchardet_version"
+fetch_debian_source "$work" uchardet "$log" || die "apt-get source uchardet failed; see $log"
+uchardet=$(find "$work" -maxdepth 1 -type d -name "uchardet-$uchardet_version*" | head -n 1)
+[ -n "$uchardet" ] || die "the downloaded source is not uchardet $uchardet_version; see $log"
+# The library alone, static; SSE2 is every x86-64's.
+cmake -S "$uchardet" -B "$work/uchardet-build" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$here/../cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF -DBUILD_STATIC=ON \
+    -DBUILD_BINARY=OFF -DCHECK_SSE2=OFF >>"$log" 2>&1 || die "configuring uchardet failed; see $log"
+cmake --build "$work/uchardet-build" --parallel "$(nproc)" >>"$log" 2>&1 || die "building uchardet failed; see $log"
+cmake --install "$work/uchardet-build" >>"$log" 2>&1 || die "installing uchardet failed; see $log"
+rm -f "$prefix"/lib/pkgconfig/uchardet.pc "$prefix"/lib/libuchardet.dll.a
+cat >"$prefix/lib/pkgconfig/uchardet.pc" <<PC
+prefix=$prefix
+Name: uchardet
+Description: the encoding detector media players use, static, built for Windows from Debian's source
+Version: $uchardet_version
+Libs: -L\${prefix}/lib -luchardet
+Cflags: -I\${prefix}/include
+PC
+
 # Debian's copyright files say who holds what and under which licence;
 # Gumbo's Apache-2.0 text is the one Debian keeps for every package.
 mkdir -p "$prefix/licenses"
@@ -143,8 +165,10 @@ cp "$expat/debian/copyright" "$prefix/licenses/expat-copyright.txt"
 cp "$expat/expat/COPYING" "$prefix/licenses/expat-COPYING.txt"
 cp "$libzip/debian/copyright" "$prefix/licenses/libzip-copyright.txt"
 cp "$libzip/LICENSE" "$prefix/licenses/libzip-LICENSE.txt"
+cp "$uchardet/debian/copyright" "$prefix/licenses/uchardet-copyright.txt"
+cp "$uchardet/COPYING" "$prefix/licenses/uchardet-COPYING.txt"
 cp /usr/share/doc/libz-mingw-w64-dev/copyright "$prefix/licenses/zlib-copyright.txt"
-echo "Gumbo $gumbo_version, Expat $expat_version, libzip $zip_version, zlib $zlib_version" >"$prefix/VERSIONS"
+echo "Gumbo $gumbo_version, Expat $expat_version, libzip $zip_version, uchardet $uchardet_version, zlib $zlib_version" >"$prefix/VERSIONS"
 date -u +%FT%TZ >"$stamp"
-say "Gumbo $gumbo_version, Expat $expat_version and libzip $zip_version for Windows are ready"
+say "Gumbo $gumbo_version, Expat $expat_version, libzip $zip_version and uchardet $uchardet_version for Windows are ready"
 echo "$prefix"

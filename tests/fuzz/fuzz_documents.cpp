@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // libFuzzer target for one document format, chosen when it is built
-// (SLOVOPLET_FUZZ_FORMAT; plain text as -k reads it): any bytes give the
-// same result, or fail, in whatever blocks they arrive; and where a format
+// (SLOVOPLET_FUZZ_FORMAT; plain text as -k reads it), read through the
+// decoding of its encoding as a named file is: any bytes give the same
+// result, or fail, in whatever blocks they arrive; and where a format
 // cannot fail, converting back to Latin what the table made Cyrillic
-// changes nothing outside the text, so a document without letters comes out
-// byte for byte. The same holds of a page parsed in windows of a few bytes.
-// (That such a page converts as when parsed whole is checked on sound pages
-// in tst_documents: on broken markup Gumbo may give a text node other bounds
-// when it is read from a window's start.)
+// changes nothing outside the text, so a UTF-8 document without letters
+// comes out byte for byte. The same holds of a page parsed in windows of a
+// few bytes. (That such a page converts as when parsed whole is checked on
+// sound pages in tst_documents: on broken markup Gumbo may give a text node
+// other bounds when it is read from a window's start.)
 #include "formats.h"
 #include "htmlconverter.h"
 
@@ -36,7 +37,8 @@ struct Result
 
 Result convertInBlocks(const QByteArray &bytes, std::uint8_t seed, Documents::Direction direction)
 {
-    const auto converter = Documents::createConverter(fuzzedFormat, direction, true);
+    const auto converter
+        = Documents::createDecodingConverter(fuzzedFormat, direction, true, false, {});
     Result result{ {}, true, {} };
     for (int start = 0, step = 0; start < bytes.size() && result.ok; ++step) {
         const int size = seed == 0
@@ -64,6 +66,12 @@ bool hasNoLetter(const QByteArray &bytes)
             return false;
     }
     return true;
+}
+
+// Bytes that other encodings would read otherwise are decoded from them.
+bool isUtf8(const QByteArray &bytes)
+{
+    return QString::fromUtf8(bytes).toUtf8() == bytes;
 }
 
 // For html: the page parsed in windows of 16 bytes, without a letter to
@@ -94,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check(whole.ok == split.ok);
         if (whole.ok) {
             check(whole.out == split.out);
-            if (hasNoLetter(input))
+            if (hasNoLetter(input) && isUtf8(input))
                 check(whole.out == input);
             checkWindows(input, direction);
         }
