@@ -14,7 +14,8 @@
 # with its pairs first, on a 16 MB slice with their time scaled up; all
 # three outputs of that slice must be byte-identical. Then the peak memory
 # of a 10 MB and a 2 GiB stream through a pipe. Last the document formats,
-# on the prose or on the lines of REAL-TEXT, laid out as each format.
+# on the prose or on the lines of REAL-TEXT, laid out as each format, and
+# srt and html in Windows-1250 against their UTF-8 figures.
 set -euo pipefail
 cli=$(realpath "$1")
 work=${2:-/dev/shm/slovoplet-bench}
@@ -140,6 +141,27 @@ format_ratio "xml" "$work/lines.xml" -f xml
 format_ratio "html" "$work/lines.html" -f html
 "$cli" "$lines" >"$work/lines.cyrillic"
 format_ratio "text -l (back to Latin)" "$work/lines.cyrillic" -l
+{
+    printf '[Script Info]\nScriptType: v4.00+\n\n[Events]\n'
+    printf 'Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\n'
+    sed 's/^/Dialogue: 0,0:00:01.00,0:00:02.00,Default,,0,0,0,,/' "$lines"
+} >"$work/lines.ass"
+format_ratio "ass" "$work/lines.ass" -f ass
+# Subtitles and pages in Windows-1250 (what it cannot hold left out), found
+# by uchardet and by the <meta>, against the same format in UTF-8.
+iconv -c -f UTF-8 -t WINDOWS-1250 "$work/lines.srt" >"$work/lines.windows-1250.srt" || true
+sed '1s/<body>/<head><meta charset="windows-1250"><\/head><body>/' "$work/lines.html" |
+    iconv -c -f UTF-8 -t WINDOWS-1250 >"$work/lines.windows-1250.html" || true
+encoding_ratio() { # LABEL UTF-8-FILE WINDOWS-1250-FILE OPTION...
+    local label=$1 utf8=$2 legacy=$3 utf8_time legacy_time
+    shift 3
+    "$cli" "$@" "$legacy" >/dev/null || { echo "$label: the conversion fails" >&2; exit 1; }
+    utf8_time=$(best into "$work/out.plain" "$cli" "$@" "$utf8")
+    legacy_time=$(best into "$work/out.format" "$cli" "$@" "$legacy")
+    echo "$label in Windows-1250 / the same in UTF-8: $(ratio "$legacy_time" "$utf8_time")"
+}
+encoding_ratio "srt" "$work/lines.srt" "$work/lines.windows-1250.srt" -f srt
+encoding_ratio "html" "$work/lines.html" "$work/lines.windows-1250.html" -f html
 peak_po() { # BYTES: peak memory in KiB of a catalogue of that size through a pipe
     local count=$(($1 / $(stat -c %s "$work/lines.po") + 1))
     for ((i = 0; i < count; i++)); do cat "$work/lines.po"; done |

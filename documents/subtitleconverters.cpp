@@ -5,6 +5,8 @@
 
 #include "languagetags.h"
 
+#include <cstring>
+
 namespace Documents {
 
 namespace {
@@ -33,6 +35,13 @@ bool startsWithKeyword(const QByteArray &line, const char *keyword)
         return false;
     return line.size() == word.size() || line.at(word.size()) == ' '
         || line.at(word.size()) == '\t';
+}
+
+bool startsWithAt(const QByteArray &line, int at, const char *word)
+{
+    const auto length = int(std::strlen(word));
+    return line.size() - at >= length
+        && std::memcmp(line.constData() + at, word, std::size_t(length)) == 0;
 }
 
 bool isSectionHeader(const QByteArray &trimmed)
@@ -164,27 +173,31 @@ AssConverter::AssConverter(Direction direction)
 {
 }
 
+// A Dialogue line is taken without a copy: the other lines are few.
 bool AssConverter::convertLine(const QByteArray &line, const QByteArray &ending, QByteArray &out)
 {
-    const QByteArray trimmed = line.trimmed();
-    if (isSectionHeader(trimmed)) {
-        inEvents = trimmed.toLower() == "[events]";
+    int start = 0;
+    while (start < line.size() && (line.at(start) == ' ' || line.at(start) == '\t'))
+        ++start;
+    if (inEvents && startsWithAt(line, start, "Dialogue:")) {
+        convertDialogue(line, start, out);
+    } else if (start < line.size() && line.at(start) == '[') {
+        const QByteArray trimmed = line.trimmed();
+        if (isSectionHeader(trimmed))
+            inEvents = trimmed.toLower() == "[events]";
         out += line;
-    } else if (inEvents && trimmed.startsWith("Format:")) {
-        fieldCount = int(trimmed.count(',')) + 1;
-        out += line;
-    } else if (inEvents && trimmed.startsWith("Dialogue:")) {
-        convertDialogue(line, out);
     } else {
+        if (inEvents && startsWithAt(line, start, "Format:"))
+            fieldCount = int(line.count(',')) + 1;
         out += line;
     }
     out += ending;
     return true;
 }
 
-void AssConverter::convertDialogue(const QByteArray &line, QByteArray &out)
+void AssConverter::convertDialogue(const QByteArray &line, int start, QByteArray &out)
 {
-    int textStart = line.indexOf(':') + 1;
+    int textStart = line.indexOf(':', start) + 1;
     for (int comma = 1; comma < fieldCount; ++comma) {
         const int next = line.indexOf(',', textStart);
         if (next < 0) {

@@ -62,7 +62,7 @@ protected:
     bool convertLine(const QByteArray &line, const QByteArray &ending, QByteArray &out) override;
 
 private:
-    void convertDialogue(const QByteArray &line, QByteArray &out);
+    void convertDialogue(const QByteArray &line, int start, QByteArray &out);
 
     TextConverter text;
     bool inEvents = false;
