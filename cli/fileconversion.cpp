@@ -3,6 +3,7 @@
 
 #include "fileconversion.h"
 
+#include "decodingconverter.h"
 #include "platform.h"
 #include "signatures.h"
 #include "writeall.h"
@@ -142,6 +143,7 @@ public:
             = Documents::createDecodingConverter(format, job.direction, job.keepsLatin,
                                                  isStandardInput, job.encodings);
         spooling = canFail(format, isStandardInput) && !outputIsReplaced;
+        formatCanFail = Documents::canFail(format);
         const Outcome outcome = convert(input, *converter, output);
         if (outcome == Outcome::Invalid)
             documentError = converter->error();
@@ -185,17 +187,31 @@ private:
             converted.resize(0);
             if (!converter.feed(block.constData(), int(got), converted))
                 return Outcome::Invalid;
-            if (!writeConverted(output))
+            if (!writeConverted(output, converter))
                 return Outcome::WriteFailed;
         }
         converted.resize(0);
         if (!converter.finish(converted))
             return Outcome::Invalid;
-        return writeConverted(output) ? Outcome::Converted : Outcome::WriteFailed;
+        return writeConverted(output, converter) ? Outcome::Converted : Outcome::WriteFailed;
     }
 
-    bool writeConverted(QFileDevice &output)
+    // Once its first bytes say UTF-8, a document of a format that cannot
+    // fail of itself cannot fail any more: what is held goes out, and the
+    // rest straight after it.
+    bool mayStillFail(const Documents::DocumentConverter &converter) const
     {
+        const auto *decoding = dynamic_cast<const Documents::DecodingConverter *>(&converter);
+        return formatCanFail || decoding == nullptr || decoding->mayStillFail();
+    }
+
+    bool writeConverted(QFileDevice &output, const Documents::DocumentConverter &converter)
+    {
+        if (spooling && !mayStillFail(converter)) {
+            spooling = false;
+            if (!spool.writeTo(output, block))
+                return false;
+        }
         if (spooling)
             return spool.append(converted);
         return writeAll(output, converted);
@@ -206,6 +222,7 @@ private:
     QByteArray converted;
     Spool spool;
     bool spooling = false;
+    bool formatCanFail = false;
 };
 
 // A binary file is refused before it is read as text, by its first bytes

@@ -188,9 +188,12 @@ bool DecodingConverter::finish(QByteArray &out)
 // and false after fail() when they cannot be read.
 bool DecodingConverter::decide(bool atEnd)
 {
-    if (!encodings.input.isEmpty())
-        return startDecoding(QTextCodec::codecForName(encodings.input), 0);
-    if (rule == EncodingRule::AsTheyStand)
+    QTextCodec *const given
+        = encodings.input.isEmpty() ? nullptr : QTextCodec::codecForName(encodings.input);
+    // UTF-16 given still comes out as UTF-16 when it has its mark.
+    if (given != nullptr && !isUtf16(given))
+        return startDecoding(given, 0);
+    if (rule == EncodingRule::AsTheyStand && given == nullptr)
         return startDecoding(nullptr, 0);
     if (!atEnd && head.size() < utf8Mark.size())
         return false;
@@ -202,6 +205,8 @@ bool DecodingConverter::decide(bool atEnd)
         }
         return startDecoding(QTextCodec::codecForName(isLittleEndian ? "UTF-16LE" : "UTF-16BE"), 2);
     }
+    if (given != nullptr)
+        return startDecoding(given, 0);
     if (head.startsWith(utf8Mark))
         return startDecoding(nullptr, 0);
     return decideByRule(atEnd);
@@ -366,10 +371,14 @@ bool DecodingConverter::encode(const QByteArray &convertedBytes, bool isLast, QB
         outputHeadDone = true;
         bytes.swap(outputHead);
         outputHead.clear();
-        const QByteArray name = isUtf16(outputCodec) ? QByteArray("UTF-16") : outputCodec->name();
-        if (declaration.status == EncodingDeclaration::Status::Found
-            && codecForLabel(declaration.name, kind) != outputCodec)
-            bytes.replace(declaration.start, declaration.length, name);
+        // Any UTF-16 label says UTF-16 in a document with the mark.
+        const bool isUtf16Output = isUtf16(outputCodec);
+        const bool saysOutput = isUtf16Output
+            ? declaration.name.toLower().startsWith("utf-16")
+            : codecForLabel(declaration.name, kind) == outputCodec;
+        if (declaration.status == EncodingDeclaration::Status::Found && !saysOutput)
+            bytes.replace(declaration.start, declaration.length,
+                          isUtf16Output ? QByteArray("UTF-16") : outputCodec->name());
     }
     out += outputMark;
     outputMark.clear();

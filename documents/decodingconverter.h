@@ -61,6 +61,10 @@ public:
     bool feed(const char *data, int size, QByteArray &out) override;
     bool finish(QByteArray &out) override;
 
+    // Whether a byte to come may still be an error of the decoding: not once
+    // the first bytes said UTF-8 and the output is UTF-8.
+    bool mayStillFail() const { return !decided || decoder != nullptr || outputCodec != nullptr; }
+
 private:
     bool decide(bool atEnd);
     bool decideByRule(bool atEnd);

@@ -660,6 +660,10 @@ void TestCli::convertsEncodings_data()
         << QStringList{ QStringLiteral("-k"), QStringLiteral("FILE") } << QStringLiteral("text.txt")
         << "\xFF\xFE" + encoded("UTF-16LE", "Ljubav na ljubav.rs\r\n")
         << "\xFF\xFE" + encoded("UTF-16LE", "Љубав на ljubav.rs\r\n");
+    QTest::newRow("-e utf-16 on a file with the mark keeps UTF-16")
+        << QStringList{ QStringLiteral("-e"), QStringLiteral("utf-16"), QStringLiteral("FILE") }
+        << QStringLiteral("text.txt") << "\xFF\xFE" + encoded("UTF-16LE", "Ljubav\n")
+        << "\xFF\xFE" + encoded("UTF-16LE", "Љубав\n");
     QTest::newRow("UTF-16 BE text file without -k")
         << file << QStringLiteral("text.txt") << "\xFE\xFF" + encoded("UTF-16BE", "Ljubav\n")
         << "\xFE\xFF" + encoded("UTF-16BE", "Љубав\n");

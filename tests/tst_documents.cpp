@@ -704,6 +704,10 @@ void TestDocuments::decodesDocuments_data()
         << Format::Xml << forward << true
         << utf16("\xFF\xFE", "UTF-16LE", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><a>Da</a>")
         << utf16("\xFF\xFE", "UTF-16LE", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><a>Да</a>");
+    QTest::newRow("html in UTF-16 keeps its meta as written")
+        << Format::Html << forward << true
+        << utf16("\xFE\xFF", "UTF-16BE", page("<meta charset=\"utf-16\">", "Da", "Lj"))
+        << utf16("\xFE\xFF", "UTF-16BE", page("<meta charset=\"utf-16\">", "Да", "Љ"));
     QTest::newRow("UTF-16 LE text with -k, line ends kept")
         << Format::Text << forward << true
         << utf16("\xFF\xFE", "UTF-16LE", "Ljubav na www.ljubav.rs\r\nDžep 𝄞\r\n")
