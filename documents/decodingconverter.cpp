@@ -10,6 +10,8 @@
 
 #include <uchardet/uchardet.h>
 
+#include <utility>
+
 namespace Documents {
 
 namespace {
@@ -148,10 +150,10 @@ bool isKnownEncoding(const QByteArray &name)
 }
 
 DecodingConverter::DecodingConverter(std::unique_ptr<DocumentConverter> documentConverter,
-                                     EncodingRule encodingRule, const Encodings &userEncodings)
+                                     EncodingRule encodingRule, Encodings userEncodings)
     : converter(std::move(documentConverter))
     , rule(encodingRule)
-    , encodings(userEncodings)
+    , encodings(std::move(userEncodings))
 {
     QTextCodec *const codec
         = encodings.output.isEmpty() ? nullptr : QTextCodec::codecForName(encodings.output);

@@ -54,7 +54,7 @@ class DecodingConverter : public DocumentConverter
 {
 public:
     DecodingConverter(std::unique_ptr<DocumentConverter> converter, EncodingRule rule,
-                      const Encodings &encodings);
+                      Encodings encodings);
     ~DecodingConverter() override;
 
     using DocumentConverter::feed;

@@ -61,7 +61,7 @@ public:
             } else if (startsWithAt(bytes, at, "<meta") && at + 5 < bytes.size()
                        && (isSpace(bytes.at(at + 5)) || bytes.at(at + 5) == '/')) {
                 at += 6;
-                const EncodingDeclaration declaration = readMeta();
+                EncodingDeclaration declaration = readMeta();
                 if (declaration.status != Status::Absent)
                     return declaration;
             } else if (at + 1 < bytes.size() && bytes.at(at) == '<'

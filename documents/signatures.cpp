@@ -172,7 +172,7 @@ QString refusalOfZip(const QString &path, Format format)
     }
     // A container converter says best what is wrong with a broken one.
     if (isContainer(format))
-        return QString();
+        return {};
     return tr("a ZIP archive, which cannot be converted; unpack it and convert its files");
 }
 
@@ -219,7 +219,7 @@ QString refusalOfBinaryFile(const QString &path, Format format)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QString();
+        return {};
     const QByteArray head = file.read(16);
     if (head.startsWith(zipSignature))
         return refusalOfZip(path, format);
@@ -233,7 +233,7 @@ QString refusalOfBinaryFile(const QString &path, Format format)
         return tr("a bzip2 archive, which cannot be converted; unpack it and convert its files");
     if (isWebp(head))
         return tr("a WebP image, which has no text to convert");
-    return QString();
+    return {};
 }
 
 } // namespace Documents

@@ -678,7 +678,7 @@ void TestDocuments::decodesDocuments_data()
                    page("<meta http-equiv=\"Content-Type\" content=\"text/html; "
                         "charset=iso-8859-2\">",
                         "Šta", "Žena"))
-        << page("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">", "Шта",
+        << page(R"(<meta http-equiv="Content-Type" content="text/html; charset=utf-8">)", "Шта",
                 "Жена");
     QTest::newRow("html meta after a comment and another tag's charset attribute")
         << Format::Html << forward << true
@@ -702,8 +702,8 @@ void TestDocuments::decodesDocuments_data()
         << QByteArray("<?xml version='1.0' encoding='UTF-8'?><a>Šta</a>");
     QTest::newRow("xml in UTF-16 stays UTF-16 and says so")
         << Format::Xml << forward << true
-        << utf16("\xFF\xFE", "UTF-16LE", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><a>Da</a>")
-        << utf16("\xFF\xFE", "UTF-16LE", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><a>Да</a>");
+        << utf16("\xFF\xFE", "UTF-16LE", R"(<?xml version="1.0" encoding="UTF-16"?><a>Da</a>)")
+        << utf16("\xFF\xFE", "UTF-16LE", R"(<?xml version="1.0" encoding="UTF-16"?><a>Да</a>)");
     QTest::newRow("html in UTF-16 keeps its meta as written")
         << Format::Html << forward << true
         << utf16("\xFE\xFF", "UTF-16BE", page("<meta charset=\"utf-16\">", "Da", "Lj"))

@@ -69,7 +69,7 @@ QByteArray TestRefusals::copyFixture(const QString &name) const
 {
     const QString copy = dir->filePath(name);
     if (!QFile::copy(QDir(fixtures).filePath(name), copy))
-        return QByteArray();
+        return {};
     return readFile(copy);
 }
 

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Converted subtitles as a player reads them: ffmpeg decodes the converted
-# ass, sub and srt (this one from Windows-1250), in both directions, and
-# finds as many events as in the input.
+# ass, sub and srt (this one from Windows-1250 and Windows-1251), in both
+# directions, and finds as many events as in the input.
 #
 # Usage: check-players.sh SLOVOPLET-CLI FIXTURES WORK-FOLDER
 set -euo pipefail
@@ -40,7 +40,8 @@ check "$fixtures/film.sr-Latn.ass" cyrillic.ass
 check "$fixtures/film.sr-Cyrl.ass" latin.ass -l
 check "$fixtures/film.sr-Latn.sub" cyrillic.sub
 check "$fixtures/film.sr-Cyrl.sub" latin.sub -l
-iconv -f UTF-8 -t WINDOWS-1250 "$fixtures/film.sr-Latn.srt" >"$work/film.windows-1250.srt"
-check "$work/film.windows-1250.srt" cyrillic.srt
-iconv -f UTF-8 -t WINDOWS-1251 "$fixtures/film.sr-Cyrl.srt" >"$work/film.windows-1251.srt"
-check "$work/film.windows-1251.srt" latin.srt -l
+check "$fixtures/film.windows-1250.srt" cyrillic.srt
+check "$fixtures/film.windows-1251.srt" latin.srt -l
+# Decoded from Windows-1250, the subtitle is its UTF-8 twin behind a mark.
+printf '\357\273\277' | cat - "$fixtures/film.sr-Cyrl.srt" | cmp - "$work/cyrillic.srt"
+printf '\357\273\277' | cat - "$fixtures/film.sr-Latn.srt" | cmp - "$work/latin.srt"
