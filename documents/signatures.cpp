@@ -153,20 +153,24 @@ QString refusalOfZip(const QString &path, Format format)
                                       : tr("an EPUB e-book (.epub), which converts when it is "
                                            "named .epub or given -f epub");
     case ZipKind::Xlsx:
-        return tr("an Excel workbook (.xlsx), which cannot be converted; copy its text into a "
-                  ".docx or .odt");
+        return format == Format::Xlsx ? QString()
+                                      : tr("an Excel workbook (.xlsx), which converts when it is "
+                                           "named .xlsx or given -f xlsx");
     case ZipKind::Pptx:
-        return tr("a PowerPoint presentation (.pptx), which cannot be converted; copy its text "
-                  "into a .docx or .odt");
+        return format == Format::Pptx ? QString()
+                                      : tr("a PowerPoint presentation (.pptx), which converts when "
+                                           "it is named .pptx or given -f pptx");
     case ZipKind::Ods:
-        return tr("an OpenDocument spreadsheet (.ods), which cannot be converted; copy its text "
-                  "into a .docx or .odt");
+        return format == Format::Ods ? QString()
+                                     : tr("an OpenDocument spreadsheet (.ods), which converts when "
+                                          "it is named .ods or given -f ods");
     case ZipKind::Odp:
-        return tr("an OpenDocument presentation (.odp), which cannot be converted; copy its text "
-                  "into a .docx or .odt");
+        return format == Format::Odp ? QString()
+                                     : tr("an OpenDocument presentation (.odp), which converts "
+                                          "when it is named .odp or given -f odp");
     case ZipKind::OtherOpenDocument:
-        return tr("an OpenDocument file other than text, which cannot be converted; copy its "
-                  "text into an .odt");
+        return tr("an OpenDocument file other than a text, a spreadsheet or a presentation, "
+                  "which cannot be converted; copy its text into an .odt");
     case ZipKind::Other:
         break;
     }
@@ -204,11 +208,10 @@ QString refusalOfCompoundFile(QFile &file)
     if (hasCompoundStream(bytes, "WordDocument"))
         return tr("a Word 97–2003 document, which cannot be converted; save it as .docx");
     if (hasCompoundStream(bytes, "Workbook") || hasCompoundStream(bytes, "Book"))
-        return tr("an Excel 97–2003 workbook, which cannot be converted; copy its text into a "
-                  ".docx or .odt");
+        return tr("an Excel 97–2003 workbook, which cannot be converted; save it as .xlsx");
     if (hasCompoundStream(bytes, "PowerPoint Document"))
-        return tr("a PowerPoint 97–2003 presentation, which cannot be converted; copy its text "
-                  "into a .docx or .odt");
+        return tr("a PowerPoint 97–2003 presentation, which cannot be converted; save it as "
+                  ".pptx");
     return tr("an OLE compound file (an Office 97–2003 or Outlook file), which cannot be "
               "converted; save it as .docx");
 }

@@ -3,10 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the document converter's parsers for Windows, as Qt is built: Gumbo,
-# Expat, libzip and uchardet from Debian's own source packages of the versions this
-# machine has, cross-compiled with MinGW-w64 into static libraries (libzip
-# over Debian's zlib for MinGW), and prints the folder they are installed in
-# (with pkg-config files for Gumbo and libzip and Expat's CMake package),
+# Expat, libzip and uchardet from Debian's own source packages of the versions
+# this machine has, cross-compiled with MinGW-w64 into static libraries
+# (libzip over Debian's zlib for MinGW), and prints the folder they are
+# installed in (with pkg-config files for Gumbo, libzip and uchardet and
+# Expat's CMake package),
 # their licences beside them. Cached like Qt, under ~/.cache/slovoplet, keyed
 # by the versions the Linux build links.
 #

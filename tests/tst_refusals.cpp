@@ -82,7 +82,7 @@ void TestRefusals::refusesInPlace_data()
         << QByteArray("a Word 97–2003 document, which cannot be converted; save it as .docx");
     QTest::newRow("Excel 97-2003") << QStringLiteral("tabela.xls")
                                    << QByteArray("an Excel 97–2003 workbook, which cannot be "
-                                                 "converted; copy its text into a .docx or .odt");
+                                                 "converted; save it as .xlsx");
     QTest::newRow("encrypted Office file named .txt")
         << QStringLiteral("zakljucan.txt")
         << QByteArray("an Office document encrypted with a password, which cannot be converted; "
@@ -101,8 +101,8 @@ void TestRefusals::refusesInPlace_data()
                       "-f docx");
     QTest::newRow("xlsx named .docx")
         << QStringLiteral("tabela.docx")
-        << QByteArray("an Excel workbook (.xlsx), which cannot be converted; copy its text into a "
-                      ".docx or .odt");
+        << QByteArray("an Excel workbook (.xlsx), which converts when it is named .xlsx or given "
+                      "-f xlsx");
     QTest::newRow("VobSub .sub") << QStringLiteral("film.sub")
                                  << QByteArray("a VobSub subtitle (an MPEG program stream of "
                                                "pictures), which has no text to convert; make an "
