@@ -344,7 +344,10 @@ bool DecodingConverter::pass(QByteArray &bytes, bool isLast, QByteArray &out)
             outputMark.clear();
         } else {
             convertedDecoder.reset(QTextCodec::codecForMib(utf8Mib)->makeDecoder());
-            encoder.reset(outputCodec->makeEncoder(QTextCodec::IgnoreHeader));
+            // The mark of a UTF-16 input is written as it came; an encoding
+            // the user gives comes with the mark Qt writes for it, if any.
+            encoder.reset(outputCodec->makeEncoder(
+                outputMark.isEmpty() ? QTextCodec::DefaultConversion : QTextCodec::IgnoreHeader));
         }
     }
     QByteArray &target = outputCodec == nullptr ? out : converted;

@@ -656,6 +656,10 @@ void TestCli::convertsEncodings_data()
         << QStringList{ QStringLiteral("--output-encoding=windows-1251"), QStringLiteral("FILE") }
         << QStringLiteral("text.txt") << QByteArray("Ljubav i nježnost\n")
         << encoded("windows-1251", "Љубав и њежност\n");
+    QTest::newRow("output in UTF-16 with its mark")
+        << QStringList{ QStringLiteral("--output-encoding=utf-16le"), QStringLiteral("FILE") }
+        << QStringLiteral("text.txt") << QByteArray("Ljubav\n")
+        << "\xFF\xFE" + encoded("UTF-16LE", "Љубав\n");
     QTest::newRow("UTF-16 LE text file with -k")
         << QStringList{ QStringLiteral("-k"), QStringLiteral("FILE") } << QStringLiteral("text.txt")
         << "\xFF\xFE" + encoded("UTF-16LE", "Ljubav na ljubav.rs\r\n")
