@@ -15,7 +15,12 @@ struct CharacterReference
     int length;
 };
 
-CharacterReference readCharacterReference(const char *at, int available);
+// How the names that HTML reads without their ';' are read: not at all (XML
+// and subtitles), in a page's text, or in an attribute value.
+enum class LegacyNames : unsigned char { None, InText, InAttribute };
+
+CharacterReference readCharacterReference(const char *at, int available,
+                                          LegacyNames legacyNames = LegacyNames::None);
 
 } // namespace Documents
 

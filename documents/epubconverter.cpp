@@ -3,6 +3,7 @@
 
 #include "epubconverter.h"
 
+#include "documentvocabularies.h"
 #include "xmlconverter.h"
 
 #include <QCoreApplication>
@@ -25,18 +26,6 @@ using Attributes = QHash<QByteArray, QByteArray>;
 QString tr(const char *text)
 {
     return QCoreApplication::translate("Documents", text);
-}
-
-// A page's style sheets and scripts are code, not text.
-const XmlVocabulary &contentDocument()
-{
-    static const XmlVocabulary vocabulary(Text::Convert, false,
-                                          {
-                                              { "style", Text::Keep, true },
-                                              { "script", Text::Keep, true },
-                                          },
-                                          { { nullptr, "lang" }, { nullptr, "xml:lang" } });
-    return vocabulary;
 }
 
 const XmlVocabulary &tableOfContents()
@@ -156,7 +145,7 @@ bool EpubConverter::checkEncryption()
 std::unique_ptr<DocumentConverter> EpubConverter::converterFor(const QString &memberName)
 {
     if (contentDocuments.contains(memberName))
-        return std::make_unique<XmlConverter>(direction(), contentDocument());
+        return std::make_unique<XmlConverter>(direction(), xhtmlVocabulary());
     if (tablesOfContents.contains(memberName))
         return std::make_unique<XmlConverter>(direction(), tableOfContents());
     if (memberName == packageDocument)

@@ -42,13 +42,14 @@ constexpr Spelling names[] = {
 constexpr Spelling extensions[] = {
     { "po", Format::Po },     { "pot", Format::Po },    { "html", Format::Html },
     { "htm", Format::Html },  { "xhtml", Format::Xml }, { "xml", Format::Xml },
-    { "svg", Format::Xml },   { "srt", Format::Srt },   { "vtt", Format::Vtt },
-    { "ass", Format::Ass },   { "ssa", Format::Ass },   { "sub", Format::Sub },
-    { "docx", Format::Docx }, { "xlsx", Format::Xlsx }, { "xlsm", Format::Xlsx },
-    { "xltx", Format::Xlsx }, { "pptx", Format::Pptx }, { "pptm", Format::Pptx },
-    { "potx", Format::Pptx }, { "odt", Format::Odt },   { "ods", Format::Ods },
-    { "ots", Format::Ods },   { "odp", Format::Odp },   { "otp", Format::Odp },
-    { "epub", Format::Epub },
+    { "svg", Format::Xml },   { "page", Format::Xml },  { "ts", Format::Xml },
+    { "xlf", Format::Xml },   { "xliff", Format::Xml }, { "srt", Format::Srt },
+    { "vtt", Format::Vtt },   { "ass", Format::Ass },   { "ssa", Format::Ass },
+    { "sub", Format::Sub },   { "docx", Format::Docx }, { "xlsx", Format::Xlsx },
+    { "xlsm", Format::Xlsx }, { "xltx", Format::Xlsx }, { "pptx", Format::Pptx },
+    { "pptm", Format::Pptx }, { "potx", Format::Pptx }, { "odt", Format::Odt },
+    { "ods", Format::Ods },   { "ots", Format::Ods },   { "odp", Format::Odp },
+    { "otp", Format::Odp },   { "epub", Format::Epub },
 };
 
 template<std::size_t count>

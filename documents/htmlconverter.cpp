@@ -3,6 +3,7 @@
 
 #include "htmlconverter.h"
 
+#include "documentvocabularies.h"
 #include "languagetags.h"
 
 #include <gumbo.h>
@@ -15,58 +16,21 @@ namespace Documents {
 
 namespace {
 
-// Elements whose text is code or data, not prose.
-bool isCodeElement(GumboTag tag)
-{
-    switch (tag) {
-    case GUMBO_TAG_SCRIPT:
-    case GUMBO_TAG_STYLE:
-    case GUMBO_TAG_CODE:
-    case GUMBO_TAG_KBD:
-    case GUMBO_TAG_SAMP:
-    case GUMBO_TAG_VAR:
-        return true;
-    default:
-        return false;
-    }
-}
+using Text = XmlVocabulary::Text;
 
-bool isReadAttribute(const char *name)
+// Gumbo's attributes as Expat gives them, for the vocabulary to read: names
+// and values in turn, then nullptr.
+std::vector<const char *> attributeList(const GumboElement &element)
 {
-    for (const char *read : { "title", "alt", "placeholder", "aria-label", "label" }) {
-        if (std::strcmp(name, read) == 0)
-            return true;
+    std::vector<const char *> list;
+    list.reserve(2 * element.attributes.length + 1);
+    for (unsigned int i = 0; i < element.attributes.length; ++i) {
+        const auto *attribute = static_cast<const GumboAttribute *>(element.attributes.data[i]);
+        list.push_back(attribute->name);
+        list.push_back(attribute->value);
     }
-    return false;
-}
-
-// <meta name="description"> and <meta name="keywords"> are read in search
-// results.
-bool isReadMetaContent(const GumboElement &element, const char *name)
-{
-    if (element.tag != GUMBO_TAG_META || std::strcmp(name, "content") != 0)
-        return false;
-    const GumboAttribute *metaName = gumbo_get_attribute(&element.attributes, "name");
-    if (metaName == nullptr)
-        return false;
-    const QByteArray value = QByteArray(metaName->value).trimmed().toLower();
-    return value == "description" || value == "keywords";
-}
-
-// Whether the element keeps its text and attributes as they are.
-bool isKeptElement(const GumboElement &element)
-{
-    if (isCodeElement(element.tag))
-        return true;
-    const GumboAttribute *translate = gumbo_get_attribute(&element.attributes, "translate");
-    if (translate != nullptr && QByteArray(translate->value).trimmed().toLower() == "no")
-        return true;
-    for (const char *name : { "lang", "xml:lang" }) {
-        const GumboAttribute *language = gumbo_get_attribute(&element.attributes, name);
-        if (language != nullptr && !isSerbianTag(QByteArray(language->value)))
-            return true;
-    }
-    return false;
+    list.push_back(nullptr);
+    return list;
 }
 
 bool isFormattingElement(GumboTag tag)
@@ -157,6 +121,14 @@ const GumboNode *findBody(const GumboOutput *parsed)
     return nullptr;
 }
 
+// References as browsers read them, in text and in attribute values.
+TextConverter::Options pageOptions(Direction direction, LegacyNames legacyNames)
+{
+    TextConverter::Options options = TextConverter::Options::forMarkup(direction);
+    options.legacyNames = legacyNames;
+    return options;
+}
+
 unsigned int startOffset(const GumboNode *node)
 {
     if (node->type == GUMBO_NODE_ELEMENT || node->type == GUMBO_NODE_TEMPLATE)
@@ -181,7 +153,8 @@ const GumboOptions &parseOptions()
 
 HtmlConverter::HtmlConverter(Direction conversionDirection, int windowLength)
     : direction(conversionDirection)
-    , text(TextConverter::Options::forMarkup(conversionDirection))
+    , text(pageOptions(conversionDirection, LegacyNames::InText))
+    , attributeText(pageOptions(conversionDirection, LegacyNames::InAttribute))
     , windowSize(windowLength)
 {
 }
@@ -342,48 +315,61 @@ void HtmlConverter::writeEdits(int end, int &copied, QByteArray &out)
 }
 
 // Walks the tree without recursion, so that no depth of nesting exhausts the
-// stack. A kept element's whole subtree is skipped.
+// stack. A kept element's whole subtree is skipped; inside translate="no"
+// the walk goes on, for a translate="yes" further in.
 void HtmlConverter::collectEdits(GumboNode *root)
 {
-    std::vector<GumboNode *> stack{ root };
+    std::vector<std::pair<GumboNode *, bool>> stack{ { root, false } };
     while (!stack.empty()) {
-        GumboNode *const node = stack.back();
+        GumboNode *const node = stack.back().first;
+        bool isProtected = stack.back().second;
         stack.pop_back();
         if (node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_CDATA) {
-            editText(node->v.text.original_text.data, int(node->v.text.original_text.length));
+            if (!isProtected)
+                editText(node->v.text.original_text.data,
+                         int(node->v.text.original_text.length));
             continue;
         }
         const GumboVector *children = nullptr;
         if (node->type == GUMBO_NODE_DOCUMENT) {
             children = &node->v.document.children;
         } else if (node->type == GUMBO_NODE_ELEMENT || node->type == GUMBO_NODE_TEMPLATE) {
-            bool isKept = false;
-            editElement(node, isKept);
-            if (isKept)
+            if (!editElement(node, isProtected))
                 continue;
             children = &node->v.element.children;
         }
         if (children == nullptr)
             continue;
         for (unsigned int i = children->length; i > 0; --i)
-            stack.push_back(static_cast<GumboNode *>(children->data[i - 1]));
+            stack.push_back({ static_cast<GumboNode *>(children->data[i - 1]), isProtected });
     }
 }
 
-void HtmlConverter::editElement(GumboNode *node, bool &isKept)
+// The element read by XHTML's rules, which the xml format and e-books share;
+// false for one whose subtree keeps its text and attributes whole.
+bool HtmlConverter::editElement(GumboNode *node, bool &isProtected)
 {
+    const XmlVocabulary &vocabulary = xhtmlVocabulary();
     const GumboElement &element = node->v.element;
-    isKept = isKeptElement(element);
-    if (isKept)
-        return;
+    const char *name = gumbo_normalized_tagname(element.tag);
+    std::vector<const char *> attributes = attributeList(element);
+    const XmlVocabulary::Element *known = vocabulary.find(name);
+    if ((known != nullptr && known->text == Text::Keep)
+        || vocabulary.namesOtherLanguage(name, attributes.data()))
+        return false;
+    const XmlVocabulary::Protection protection = vocabulary.protectionBy(attributes.data());
+    if (protection != XmlVocabulary::Protection::Inherit)
+        isProtected = protection == XmlVocabulary::Protection::Keep;
+    if (isProtected)
+        return true;
     for (unsigned int i = 0; i < element.attributes.length; ++i) {
         const auto *attribute = static_cast<const GumboAttribute *>(element.attributes.data[i]);
-        const bool isLanguage = isLanguageAttribute(attribute->name);
-        if (isLanguage || isReadAttribute(attribute->name)
-            || isReadMetaContent(element, attribute->name))
+        const bool isLanguage = vocabulary.holdsLanguage(name, attribute->name);
+        if (isLanguage || vocabulary.readsAttribute(name, attribute->name, attributes.data()))
             editAttributeValue(attribute->original_value.data,
                                int(attribute->original_value.length), isLanguage);
     }
+    return true;
 }
 
 // Where the window's bytes lie in the page, or -1 for bytes that are not
@@ -428,7 +414,7 @@ void HtmlConverter::editAttributeValue(const char *data, int length, bool isLang
     if (isLanguage)
         converted = switchedLanguageTag(QByteArray(data, length), direction);
     else
-        text.convertWhole(data, length, converted);
+        attributeText.convertWhole(data, length, converted);
     addEdit(offset, data, length, std::move(converted));
 }
 

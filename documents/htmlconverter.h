@@ -17,10 +17,11 @@ namespace Documents {
 
 // An HTML page read by Gumbo, the HTML5 parser, as a browser reads it: text
 // and the attributes that people read (title, alt, placeholder, aria-label,
-// label, a description's and keywords' content) are converted where they lie
-// in the source, every other byte copied. Scripts, styles, code, kbd, samp,
-// var and elements with translate="no" or another language keep their text
-// and attributes; lang and xml:lang switch script. Broken HTML is converted
+// label, a description's and a shared link's content, a button's value) are
+// converted where they lie in the source, every other byte copied. Scripts,
+// styles, code, kbd, samp, var and elements with translate="no" or another
+// language keep their text and attributes; lang and xml:lang switch script.
+// The rules are XHTML's table, which the xml format and e-books read too. Broken HTML is converted
 // as the parser repairs it, and never fails. The page is held whole.
 class HtmlConverter : public DocumentConverter
 {
@@ -69,7 +70,7 @@ private:
     bool rootTagsOpenThePage(const GumboOutput *parsed, const GumboNode *body,
                              const RootTags &tags) const;
     void collectEdits(GumboNode *root);
-    void editElement(GumboNode *element, bool &isKept);
+    bool editElement(GumboNode *element, bool &isProtected);
     void editText(const char *data, int length);
     void editAttributeValue(const char *data, int length, bool isLanguage);
     void addEdit(int offset, const char *data, int length, QByteArray &&replacement);
@@ -80,6 +81,7 @@ private:
 
     Direction direction;
     TextConverter text;
+    TextConverter attributeText;
     int windowSize;
     QByteArray document;
     Window window;

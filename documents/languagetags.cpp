@@ -3,6 +3,7 @@
 
 #include "languagetags.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Documents {
@@ -17,6 +18,17 @@ bool startsWithIgnoringCase(const QByteArray &text, const char *prefix)
 bool isRegionSuffix(const QByteArray &rest)
 {
     return rest.isEmpty() || rest.startsWith('-');
+}
+
+// A region subtag, and what may follow it: RS, ME-variant, 419.
+bool isRegion(const QByteArray &rest)
+{
+    const int length = rest.indexOf('-') < 0 ? rest.size() : rest.indexOf('-');
+    const auto isAll = [&](bool (*accepts)(char)) {
+        return std::all_of(rest.constData(), rest.constData() + length, accepts);
+    };
+    return (length == 2 && isAll([](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }))
+        || (length == 3 && isAll([](char c) { return c >= '0' && c <= '9'; }));
 }
 
 // What QByteArray::trimmed() trims.
@@ -44,11 +56,6 @@ bool isSerbianTag(const QByteArray &tag)
     return at == end;
 }
 
-bool isLanguageAttribute(const char *name)
-{
-    return std::strcmp(name, "lang") == 0 || std::strcmp(name, "xml:lang") == 0;
-}
-
 QByteArray switchedLanguageTag(const QByteArray &tag, Direction direction)
 {
     const char *from = direction == Direction::LatinToCyrillic ? "sr-latn" : "sr-cyrl";
@@ -57,6 +64,9 @@ QByteArray switchedLanguageTag(const QByteArray &tag, Direction direction)
         return to + tag.mid(7);
     if (direction == Direction::CyrillicToLatin && tag.toLower() == "sr")
         return to;
+    if (direction == Direction::CyrillicToLatin && startsWithIgnoringCase(tag, "sr-")
+        && isRegion(tag.mid(3)))
+        return to + tag.mid(2);
     return tag;
 }
 

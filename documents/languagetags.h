@@ -14,11 +14,10 @@ namespace Documents {
 // sr-Latn, sr-Cyrl-RS.
 bool isSerbianTag(const QByteArray &tag);
 
-// Whether an attribute holds a language tag: lang, or xml:lang.
-bool isLanguageAttribute(const char *name);
-
 // The tag for the converted text: sr-Latn(-RS) becomes sr-Cyrl(-RS); going
-// to Latin, sr-Cyrl(-RS) becomes sr-Latn(-RS) and a bare sr becomes sr-Latn.
+// to Latin, sr-Cyrl(-RS) becomes sr-Latn(-RS), and a Serbian tag with no
+// script, which LibreOffice and Windows read as Cyrillic, gets Latn: sr
+// becomes sr-Latn and sr-RS sr-Latn-RS.
 // Any other tag comes back as it is.
 QByteArray switchedLanguageTag(const QByteArray &tag, Direction direction);
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace Documents {
 
@@ -147,6 +148,16 @@ bool isEscapeSeparator(char escaped)
     return escaped != '\\' && !(escaped >= '0' && escaped <= '7') && escaped != 'x';
 }
 
+// A \u with up to four hexadecimal digits (\u0438) stays whole, digits
+// that are letters included; -1 if that depends on bytes not yet there.
+int unicodeEscapeLength(const char *at, int available, bool atEnd)
+{
+    int length = 2;
+    while (length < 6 && length < available && std::isxdigit(static_cast<unsigned char>(at[length])))
+        ++length;
+    return length < 6 && length == available && !atEnd ? -1 : length;
+}
+
 } // namespace
 
 TextConverter::Options TextConverter::Options::forMarkup(Direction direction)
@@ -204,18 +215,30 @@ void TextConverter::copy(const char *data, int size, QByteArray &out)
 }
 
 // A run cut by a break converts as two runs, so that no pair joins across.
+// Going to Latin the run converts whole, so that a capital before the cut
+// reads the capitals after it (Љ|УБАВ gives LJ|UBAV): each letter's
+// conversion is as long in either case, so the breaks stand where the
+// pieces would put them.
 void TextConverter::convert(const char *data, int size, QByteArray &out)
 {
     Q_ASSERT(size >= 0);
     const char *const end = data + size;
+    const bool hasBreak = nextBreak < breaks.size() && breaks[nextBreak] < end;
+    const int runStart = out.size();
     for (;;) {
         noteBreaksUpTo(data, out.size());
         const char *const stop
             = nextBreak < breaks.size() && breaks[nextBreak] < end ? breaks[nextBreak] : end;
         convertRun(options.direction, data, int(stop - data), out);
         if (stop == end)
-            return;
+            break;
         data = stop;
+    }
+    if (hasBreak && options.direction == Direction::CyrillicToLatin) {
+        QByteArray whole;
+        convertRun(options.direction, end - size, size, whole);
+        if (whole.size() == out.size() - runStart)
+            out.replace(runStart, whole.size(), whole);
     }
 }
 
@@ -255,6 +278,8 @@ int TextConverter::separatorLength(const char *at, int available, bool atEnd) co
     if (options.hasEscapes && at[0] == '\\') {
         if (available < 2)
             return atEnd ? 1 : -1;
+        if (at[1] == 'u')
+            return unicodeEscapeLength(at, available, atEnd);
         return isEscapeSeparator(at[1]) ? 2 : 0;
     }
     return whiteSpaceLength(bytes(at), available, atEnd);
@@ -365,7 +390,7 @@ void TextConverter::readAtoms(const char *data, int size)
         }
         if (*at == '&') {
             const CharacterReference reference
-                = readCharacterReference(data + offset, size - offset);
+                = readCharacterReference(data + offset, size - offset, options.legacyNames);
             if (reference.length > 0) {
                 const char32_t letter = options.convertsLetterReferences && reference.codePoint != 0
                     ? reference.codePoint

@@ -4,6 +4,7 @@
 #ifndef TEXTCONVERTER_H
 #define TEXTCONVERTER_H
 
+#include "characterreferences.h"
 #include "documentconverter.h"
 #include "latinspans.h"
 
@@ -23,11 +24,17 @@ public:
     {
         Direction direction = Direction::LatinToCyrillic;
         // Backslash escapes as in C strings: \n and \t are white space, \"
-        // ends a chunk, and none of them is converted.
+        // ends a chunk, and none of them is converted, nor the digits of a
+        // \u0438.
         bool hasEscapes = false;
         // A reference to a letter (&scaron;, &#269;) is written as that
         // letter converted.
         bool convertsLetterReferences = false;
+        // The legacy names that HTML reads without their ';' (&nbsp, &copy):
+        // in text they end where the name ends, in an attribute value one
+        // followed by a letter, a digit or '=' is no reference and stays as
+        // written, as browsers read them.
+        LegacyNames legacyNames = LegacyNames::None;
 
         // Text between tags (html, xml, subtitles), where a reference
         // stands for its character.

@@ -3,6 +3,7 @@
 
 #include "xmlconverter.h"
 
+#include "documentvocabularies.h"
 #include "languagetags.h"
 #include "lettermap.h"
 
@@ -62,9 +63,12 @@ bool isXmlSpace(char c)
 }
 
 // The start tag, as Expat found it well-formed, with the values of the
-// attributes named changed and all else as written.
+// attributes named changed, those added written after the ones they
+// follow, the values that `convertValue` converts converted (it gives
+// false for the others), and all else as written.
+template<typename ValueConversion>
 void rewriteAttributes(const char *tag, int size, const XmlVocabulary::AttributeValues &values,
-                       QByteArray &out)
+                       ValueConversion convertValue, QByteArray &out)
 {
     const char *const end = tag + size;
     const char *at = tag + 1;
@@ -88,15 +92,32 @@ void rewriteAttributes(const char *tag, int size, const XmlVocabulary::Attribute
         const char *const value = at;
         while (at != end && *at != quote)
             ++at;
-        for (const auto &[attributeName, newValue] : values) {
-            if (attributeName == attribute) {
+        bool isChanged = false;
+        for (const XmlVocabulary::AttributeChange &change : values) {
+            if (change.insertedAfter.isEmpty() && change.name == attribute) {
                 out.append(copied, int(value - copied));
-                out += newValue;
+                out += change.value;
                 copied = at;
+                isChanged = true;
             }
+        }
+        if (!isChanged) {
+            const int before = out.size();
+            out.append(copied, int(value - copied));
+            if (convertValue(attribute, value, int(at - value), out))
+                copied = at;
+            else
+                out.resize(before);
         }
         if (at != end)
             ++at;
+        for (const XmlVocabulary::AttributeChange &change : values) {
+            if (change.insertedAfter == attribute) {
+                out.append(copied, int(at - copied));
+                copied = at;
+                out += ' ' + change.name + '=' + quote + change.value + quote;
+            }
+        }
     }
     out.append(copied, int(end - copied));
 }
@@ -149,11 +170,22 @@ void movePastPairs(const QByteArray &text, std::vector<int> &cuts)
 
 } // namespace
 
+XmlConverter::XmlConverter(Direction conversionDirection)
+    : XmlConverter(conversionDirection, XmlVocabulary::plain())
+{
+    picksVocabulary = true;
+    resolvesNamespaces = true;
+    XML_SetStartDoctypeDeclHandler(parser, onDoctype);
+}
+
 XmlConverter::XmlConverter(Direction conversionDirection, const XmlVocabulary &elementVocabulary)
     : direction(conversionDirection)
-    , vocabulary(elementVocabulary)
+    , vocabulary(&elementVocabulary)
+    , picksVocabulary(false)
+    , resolvesNamespaces(!elementVocabulary.namespaceUri().isEmpty())
     , parser(XML_ParserCreate("UTF-8"))
     , text(TextConverter::Options::forMarkup(conversionDirection))
+    , attributeText(TextConverter::Options::forMarkup(conversionDirection))
 {
     XML_SetUserData(parser, this);
     XML_SetElementHandler(parser, onStartElement, onEndElement);
@@ -228,22 +260,44 @@ void XMLCALL XmlConverter::onStartElement(void *self, const XML_Char *name,
 
 void XmlConverter::startElement(const XML_Char *name, const XML_Char **attributes)
 {
-    const XmlVocabulary::Element *element = vocabulary.find(name);
-    if (!vocabulary.joinsRuns() || (element != nullptr && element->separates))
+    if (resolvesNamespaces)
+        bindNamespaces(attributes);
+    const QByteArray elementNamespace = resolvesNamespaces ? namespaceOf(name) : QByteArray();
+    if (openElements.isEmpty() && picksVocabulary)
+        chooseVocabulary(elementNamespace, name);
+    const OpenElement *parent = openElements.isEmpty() ? nullptr : &openElements.last();
+    OpenElement open = parent == nullptr
+        ? OpenElement{ vocabulary, nullptr, vocabulary->rootText(), false, false }
+        : OpenElement{ parent->vocabulary, nullptr, parent->text, parent->isForeign,
+                       parent->isProtected };
+    const XmlVocabulary *embedded = embeddedVocabulary(elementNamespace);
+    if (embedded != nullptr && embedded != open.vocabulary) {
+        open.vocabulary = embedded;
+        open.text = embedded->rootText();
+    }
+    const XmlVocabulary &current = *open.vocabulary;
+    // An element of the vocabulary's own namespace by its local name,
+    // whatever its prefix; any other as written.
+    const char *colon = std::strchr(name, ':');
+    const char *known = colon != nullptr && !current.namespaceUri().isEmpty()
+            && elementNamespace == current.namespaceUri()
+        ? colon + 1
+        : name;
+    open.element = current.find(known);
+    if (!vocabulary->joinsRuns() || (open.element != nullptr && open.element->separates))
         finishText();
-    OpenElement open = openElements.isEmpty()
-        ? OpenElement{ element, vocabulary.rootText(), false }
-        : OpenElement{ element, openElements.last().text, openElements.last().isForeign };
-    if (element != nullptr && element->text != Text::Inherit && open.text != Text::KeepWhole)
-        open.text = element->text;
-    open.isForeign = open.isForeign || vocabulary.namesOtherLanguage(name, attributes);
-    if (open.isForeign)
-        open.text = Text::Keep;
-    else
-        switchLanguages(name, attributes);
+    if (open.element != nullptr && open.element->text != Text::Inherit
+        && open.text != Text::KeepWhole)
+        open.text = open.element->text;
+    open.isForeign = open.isForeign || current.namesOtherLanguage(known, attributes);
+    const XmlVocabulary::Protection protection = protectionOf(current, attributes);
+    if (protection != XmlVocabulary::Protection::Inherit)
+        open.isProtected = protection == XmlVocabulary::Protection::Keep;
+    if (!open.isForeign)
+        editStartTag(current, known, attributes, open.role() != Text::Keep);
     openElements.append(open);
     notePlace(name, attributes);
-    switch (open.text) {
+    switch (open.role()) {
     case Text::LanguageTag:
         languageTagStart = languageTagEnd = -1;
         break;
@@ -260,7 +314,7 @@ void XmlConverter::startElement(const XML_Char *name, const XML_Char **attribute
 
 void XmlConverter::notePlace(const XML_Char *name, const XML_Char **attributes)
 {
-    const XmlVocabulary::PlaceAttribute &where = vocabulary.placeAttribute();
+    const XmlVocabulary::PlaceAttribute &where = vocabulary->placeAttribute();
     if (where.element == nullptr || std::strcmp(name, where.element) != 0)
         return;
     place.resize(0);
@@ -270,19 +324,92 @@ void XmlConverter::notePlace(const XML_Char *name, const XML_Char **attributes)
     }
 }
 
-void XmlConverter::switchLanguages(const XML_Char *name, const XML_Char **attributes)
+// The root names the vocabulary, and the text converter reads its escapes.
+void XmlConverter::chooseVocabulary(const QByteArray &elementNamespace, const XML_Char *name)
+{
+    vocabulary = &vocabularyOfRoot(elementNamespace, name, publicIdentifier);
+    TextConverter::Options options = TextConverter::Options::forMarkup(direction);
+    options.hasEscapes = vocabulary->hasEscapes();
+    text = TextConverter(options);
+    attributeText = TextConverter(options);
+}
+
+void XmlConverter::bindNamespaces(const XML_Char **attributes)
+{
+    for (int i = 0; attributes[i] != nullptr; i += 2) {
+        const char *attribute = attributes[i];
+        if (std::strncmp(attribute, "xmlns", 5) != 0 || (attribute[5] != 0 && attribute[5] != ':'))
+            continue;
+        const QByteArray prefix(attribute[5] == ':' ? attribute + 6 : "");
+        namespaceBindings.push_back({ prefix, QByteArray(attributes[i + 1]), openElements.size() });
+    }
+}
+
+// The namespace of a name as written, with its prefix or the default one.
+QByteArray XmlConverter::namespaceOf(const char *name) const
+{
+    const char *colon = std::strchr(name, ':');
+    const QByteArray prefix
+        = QByteArray::fromRawData(name, colon == nullptr ? 0 : int(colon - name));
+    if (prefix == "xml")
+        return QByteArrayLiteral("http://www.w3.org/XML/1998/namespace");
+    for (auto binding = namespaceBindings.rbegin(); binding != namespaceBindings.rend();
+         ++binding) {
+        if (binding->prefix == prefix)
+            return binding->uri;
+    }
+    return QByteArray();
+}
+
+// The vocabulary's own attributes, and ITS's translate in any vocabulary,
+// which has the last word.
+XmlVocabulary::Protection XmlConverter::protectionOf(const XmlVocabulary &current,
+                                                     const XML_Char **attributes) const
+{
+    XmlVocabulary::Protection protection = current.protectionBy(attributes);
+    for (int i = 0; attributes[i] != nullptr; i += 2) {
+        const char *colon = std::strchr(attributes[i], ':');
+        if (colon == nullptr || std::strcmp(colon + 1, "translate") != 0
+            || namespaceOf(attributes[i]) != itsNamespace)
+            continue;
+        const QByteArray value = QByteArray(attributes[i + 1]).trimmed();
+        if (value == "no")
+            protection = XmlVocabulary::Protection::Keep;
+        else if (value == "yes")
+            protection = XmlVocabulary::Protection::Convert;
+    }
+    return protection;
+}
+
+// Language tags switch; the attributes people read convert, as written,
+// references and all.
+void XmlConverter::editStartTag(const XmlVocabulary &current, const char *name,
+                                const XML_Char **attributes, bool readsAttributes)
 {
     const XmlVocabulary::AttributeValues values
-        = vocabulary.switchedLanguages(name, attributes, direction);
-    if (values.isEmpty())
+        = current.switchedLanguages(name, attributes, direction);
+    const bool convertsAttributes = readsAttributes && current.readsAnyAttribute(name, attributes);
+    if (values.isEmpty() && !convertsAttributes)
         return;
     const qint64 start = currentByteIndex(parser);
     const int length = int(currentByteCount(parser));
     if (start < written || length <= 0)
         return;
+    const auto convertValue = [&](const QByteArray &attribute, const char *value, int size,
+                                  QByteArray &out) {
+        if (!convertsAttributes)
+            return false;
+        // A deep copy, for the name's ending NUL.
+        const QByteArray attributeName(attribute.constData(), attribute.size());
+        if (!current.readsAttribute(name, attributeName.constData(), attributes))
+            return false;
+        attributeText.convertWhole(value, size, out);
+        return true;
+    };
     rewrittenTag.resize(0);
-    rewriteAttributes(sourceAt(start), length, values, rewrittenTag);
-    addEdit(start, start + length, rewrittenTag.constData(), rewrittenTag.size());
+    rewriteAttributes(sourceAt(start), length, values, convertValue, rewrittenTag);
+    if (rewrittenTag != QByteArray::fromRawData(sourceAt(start), length))
+        addEdit(start, start + length, rewrittenTag.constData(), rewrittenTag.size());
 }
 
 void XMLCALL XmlConverter::onEndElement(void *self, const XML_Char *name)
@@ -293,18 +420,20 @@ void XMLCALL XmlConverter::onEndElement(void *self, const XML_Char *name)
 void XmlConverter::endElement(const XML_Char *)
 {
     const XmlVocabulary::Element *element = openElements.last().element;
-    if (!vocabulary.joinsRuns() || (element != nullptr && element->separates))
+    if (!vocabulary->joinsRuns() || (element != nullptr && element->separates))
         finishText();
     if (formulaCheck && element != nullptr && element->text == Text::Formula
-        && openElements.last().text == Text::Formula)
+        && openElements.last().role() == Text::Formula)
         formulaCheck(place, formula);
-    if (openElements.last().text == Text::LanguageTag && languageTagStart >= 0) {
+    if (openElements.last().role() == Text::LanguageTag && languageTagStart >= 0) {
         const QByteArray tag(sourceAt(languageTagStart), int(languageTagEnd - languageTagStart));
         const QByteArray switched = switchedLanguageTag(tag, direction);
         if (switched != tag)
             addEdit(languageTagStart, languageTagEnd, switched.constData(), switched.size());
     }
     openElements.removeLast();
+    while (!namespaceBindings.empty() && namespaceBindings.back().depth >= openElements.size())
+        namespaceBindings.pop_back();
 }
 
 void XMLCALL XmlConverter::onText(void *self, const XML_Char *text, int length)
@@ -316,7 +445,7 @@ void XMLCALL XmlConverter::onText(void *self, const XML_Char *text, int length)
 // formula is read as Expat decodes it.
 void XmlConverter::takeText(const XML_Char *decoded, int decodedLength)
 {
-    const Text role = openElements.isEmpty() ? vocabulary.rootText() : openElements.last().text;
+    const Text role = openElements.isEmpty() ? vocabulary->rootText() : openElements.last().role();
     if (role == Text::Formula)
         formula.append(decoded, decodedLength);
     const qint64 start = currentByteIndex(parser);
@@ -341,7 +470,7 @@ void XmlConverter::takeText(const XML_Char *decoded, int decodedLength)
     case Text::Inherit:
         // Text that stays ends a run, unless it is only the white space
         // between elements.
-        if (vocabulary.joinsRuns() && !isAllWhiteSpace(sourceAt(start), length))
+        if (vocabulary->joinsRuns() && !isAllWhiteSpace(sourceAt(start), length))
             finishText();
         break;
     }
@@ -349,7 +478,7 @@ void XmlConverter::takeText(const XML_Char *decoded, int decodedLength)
 
 void XmlConverter::takeConvertedText(qint64 start, int length)
 {
-    if (vocabulary.joinsRuns())
+    if (vocabulary->joinsRuns())
         joinText(start, length);
     else
         streamText(start, length);
@@ -503,6 +632,14 @@ void XMLCALL XmlConverter::onOther(void *self, const XML_Char *, int)
     static_cast<XmlConverter *>(self)->finishText();
 }
 
+void XMLCALL XmlConverter::onDoctype(void *self, const XML_Char *, const XML_Char *,
+                                     const XML_Char *publicId, int)
+{
+    auto *converter = static_cast<XmlConverter *>(self);
+    converter->publicIdentifier = QByteArray(publicId);
+    converter->finishText();
+}
+
 void XMLCALL XmlConverter::onDeclaration(void *self, const XML_Char *, const XML_Char *encoding,
                                          int)
 {
@@ -515,3 +652,4 @@ void XMLCALL XmlConverter::onDeclaration(void *self, const XML_Char *, const XML
 }
 
 } // namespace Documents
+

@@ -17,15 +17,17 @@
 namespace Documents {
 
 // XML read by Expat as it streams: the text that the vocabulary says a
-// reader reads is converted (CDATA included), and every byte of markup,
-// comments, processing instructions and the prolog is copied from the
-// source, except the language tags, which switch script. Input that is not
-// well-formed is an error.
+// reader reads is converted (CDATA included), with the attributes it says
+// people read, and every byte of markup, comments, processing instructions
+// and the prolog is copied from the source, except the language tags,
+// which switch script. An element with its:translate="no" keeps its content
+// and attributes. Input that is not well-formed is an error.
 class XmlConverter : public DocumentConverter
 {
 public:
-    explicit XmlConverter(Direction direction,
-                          const XmlVocabulary &vocabulary = XmlVocabulary::plain());
+    // The vocabulary is the one that the document's root element names.
+    explicit XmlConverter(Direction direction);
+    XmlConverter(Direction direction, const XmlVocabulary &vocabulary);
     ~XmlConverter() override;
     XmlConverter(const XmlConverter &) = delete;
     XmlConverter &operator=(const XmlConverter &) = delete;
@@ -60,16 +62,24 @@ private:
     static void XMLCALL onOther(void *self, const XML_Char *data, int length);
     static void XMLCALL onDeclaration(void *self, const XML_Char *version, const XML_Char *encoding,
                                       int standalone);
+    static void XMLCALL onDoctype(void *self, const XML_Char *name, const XML_Char *systemId,
+                                  const XML_Char *publicId, int hasInternalSubset);
 
     bool parse(const char *data, int size, bool isFinal, QByteArray &out);
     void startElement(const XML_Char *name, const XML_Char **attributes);
     void endElement(const XML_Char *name);
-    void switchLanguages(const XML_Char *name, const XML_Char **attributes);
     void takeText(const XML_Char *decoded, int decodedLength);
     void takeConvertedText(qint64 start, int length);
     void takeHeaderFooterText(qint64 start, int length, const XML_Char *decoded);
     bool isHeaderFooterCode(char character);
     void notePlace(const XML_Char *name, const XML_Char **attributes);
+    void chooseVocabulary(const QByteArray &elementNamespace, const XML_Char *name);
+    void bindNamespaces(const XML_Char **attributes);
+    QByteArray namespaceOf(const char *name) const;
+    XmlVocabulary::Protection protectionOf(const XmlVocabulary &current,
+                                           const XML_Char **attributes) const;
+    void editStartTag(const XmlVocabulary &current, const char *name, const XML_Char **attributes,
+                      bool readsAttributes);
     void streamText(qint64 start, int length);
     void joinText(qint64 start, int length);
     void finishText();
@@ -80,9 +90,14 @@ private:
     const char *sourceAt(qint64 position) const;
 
     Direction direction;
-    const XmlVocabulary &vocabulary;
+    // The document's vocabulary, chosen at its root unless it was given.
+    const XmlVocabulary *vocabulary;
+    bool picksVocabulary;
+    bool resolvesNamespaces;
+    QByteArray publicIdentifier;
     XML_Parser parser;
     TextConverter text;
+    TextConverter attributeText;
     // The source from the first byte not yet written on.
     QByteArray source;
     qint64 sourceStart = 0;
@@ -90,13 +105,29 @@ private:
     QByteArray *output = nullptr;
     struct OpenElement
     {
+        // The vocabulary of its namespace where one is embedded in another.
+        const XmlVocabulary *vocabulary;
         const XmlVocabulary::Element *element; // nullptr for one that only inherits
         XmlVocabulary::Text text; // never Inherit
         // In an element whose language is not Serbian: its text and its
         // language tags stay.
         bool isForeign;
+        // Inside translate="no" and the like: its text and attributes stay.
+        bool isProtected;
+
+        XmlVocabulary::Text role() const
+        {
+            return isForeign || isProtected ? XmlVocabulary::Text::Keep : text;
+        }
     };
     QVector<OpenElement> openElements;
+    struct NamespaceBinding
+    {
+        QByteArray prefix;
+        QByteArray uri;
+        int depth;
+    };
+    std::vector<NamespaceBinding> namespaceBindings;
     // The edits not yet written, in the source's order, and the text of
     // the run that the pieces among them make.
     std::vector<Edit> edits;

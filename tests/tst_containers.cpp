@@ -82,14 +82,17 @@ Format formatOf(const QString &name)
     return Documents::formatOfFile(name);
 }
 
-// The markup of an XML member, text left out, with the language tags that
-// the conversion switches already switched.
+// The markup of an XML member, text and the values of the attributes people
+// read left out, with the language tags that the conversion switches already
+// switched.
 QStringList markupOf(const QString &xml)
 {
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression readValue(QStringLiteral("\\b(alt|title)=\"[^\"]*\""));
     QStringList tags;
     for (QRegularExpressionMatchIterator it = tag.globalMatch(xml); it.hasNext();) {
         QString markup = it.next().captured();
+        markup.replace(readValue, QStringLiteral("\\1"));
         markup.replace(QStringLiteral("sr-Latn"), QStringLiteral("sr-Cyrl"));
         markup.replace(QStringLiteral("fo:script=\"Latn\""), QStringLiteral("fo:script=\"Cyrl\""));
         markup.replace(QStringLiteral("fo:script-asian=\"Latn\""),
