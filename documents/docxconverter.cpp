@@ -17,7 +17,8 @@ using Text = XmlVocabulary::Text;
 
 // A paragraph's runs join: Word cuts a run wherever formatting, a spelling
 // mark or a revision changes, even inside a word. Tabs, breaks, fields,
-// note marks and drawings stand between words.
+// note marks and drawings stand between words. The languages that the
+// runs, the styles, the numbering and the settings declare switch script.
 const XmlVocabulary &wordText()
 {
     static const XmlVocabulary vocabulary(
@@ -41,14 +42,22 @@ const XmlVocabulary &wordText()
             { "w:pict", Text::Inherit, true },
             { "w:object", Text::Inherit, true },
         },
-        { { "w:lang", "w:val" }, { "w:lang", "w:eastAsia" }, { "w:lang", "w:bidi" } });
+        {
+            { "w:lang", "w:val" },
+            { "w:lang", "w:eastAsia" },
+            { "w:lang", "w:bidi" },
+            { "w:themeFontLang", "w:val" },
+            { "w:themeFontLang", "w:eastAsia" },
+            { "w:themeFontLang", "w:bidi" },
+        });
     return vocabulary;
 }
 
 const QRegularExpression &wordTextPart()
 {
     static const QRegularExpression part(QStringLiteral(
-        "^word/(document|header\\d*|footer\\d*|footnotes|endnotes|comments|styles)\\.xml$"));
+        "^word/(document|header\\d*|footer\\d*|footnotes|endnotes|comments|styles|numbering|"
+        "settings)\\.xml$"));
     return part;
 }
 

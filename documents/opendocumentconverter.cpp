@@ -53,15 +53,13 @@ const XmlVocabulary &documentText()
             { "svg:title", Text::Convert, true },
             { "svg:desc", Text::Convert, true },
         },
+        {},
         {
-            { nullptr, "style:rfc-language-tag" },
-            { nullptr, "style:rfc-language-tag-asian" },
-            { nullptr, "style:rfc-language-tag-complex" },
-        },
-        {
-            { "fo:language", "fo:script" },
-            { "style:language-asian", "style:script-asian" },
-            { "style:language-complex", "style:script-complex" },
+            { "fo:language", "fo:script", "fo:country", "style:rfc-language-tag" },
+            { "style:language-asian", "style:script-asian", "style:country-asian",
+              "style:rfc-language-tag-asian" },
+            { "style:language-complex", "style:script-complex", "style:country-complex",
+              "style:rfc-language-tag-complex" },
         });
     return vocabulary;
 }

@@ -99,6 +99,7 @@ void rewriteAttributes(const char *tag, int size, const XmlVocabulary::Attribute
                 out += change.value;
                 copied = at;
                 isChanged = true;
+                break;
             }
         }
         if (!isChanged) {
@@ -289,11 +290,15 @@ void XmlConverter::startElement(const XML_Char *name, const XML_Char **attribute
     if (open.element != nullptr && open.element->text != Text::Inherit
         && open.text != Text::KeepWhole)
         open.text = open.element->text;
+    // An element's own tags switch where they are Serbian, beside another
+    // language's (w:lang w:val="sr-Latn-RS" w:eastAsia="zh-CN"); inside
+    // another language's element nothing does.
+    const bool isInForeign = open.isForeign;
     open.isForeign = open.isForeign || current.namesOtherLanguage(known, attributes);
     const XmlVocabulary::Protection protection = protectionOf(current, attributes);
     if (protection != XmlVocabulary::Protection::Inherit)
         open.isProtected = protection == XmlVocabulary::Protection::Keep;
-    if (!open.isForeign)
+    if (!isInForeign)
         editStartTag(current, known, attributes, open.role() != Text::Keep);
     openElements.append(open);
     notePlace(name, attributes);

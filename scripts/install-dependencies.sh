@@ -10,7 +10,8 @@
 # need, and only those still missing.
 set -euo pipefail
 
-run_packages=(cmake make g++ pkg-config qtbase5-dev libgumbo-dev libexpat1-dev libzip-dev zlib1g-dev libuchardet-dev fonts-dejavu-core)
+# publicsuffix: the host names that stay Latin are read from its list at build time.
+run_packages=(cmake make g++ pkg-config qtbase5-dev libgumbo-dev libexpat1-dev libzip-dev zlib1g-dev libuchardet-dev fonts-dejavu-core publicsuffix)
 # dpkg-shlibdeps reads the package's Depends off the binaries, with file
 # telling it which files are binaries; dpkg-buildflags gives the hardening.
 package_packages=("${run_packages[@]}" git dpkg-dev file)
@@ -30,10 +31,12 @@ suites_packages=(
     desktop-file-utils appstream man-db time file zip
     icu-devtools gettext
     # office documents and e-books: the libraries that make them, and their readers
-    python3-docx python3-odf python3-openpyxl epubcheck poppler-utils
+    python3-docx python3-odf python3-openpyxl epubcheck poppler-utils python3-uno
     libreoffice-writer-nogui libreoffice-calc-nogui libreoffice-impress-nogui
     # a player's reading of subtitles
     ffmpeg
+    # the xml vocabularies' own tools: Mallard's checker, xmllint, Qt's lconvert
+    yelp-tools libxml2-utils qttools5-dev-tools
 )
 test_packages=(
     "${suites_packages[@]}" "${package_packages[@]}" "${windows_packages[@]}"
