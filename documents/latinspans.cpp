@@ -3,10 +3,13 @@
 
 #include "latinspans.h"
 
+#include "topleveldomains.h"
+
 #include <QChar>
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace Documents {
 
@@ -590,10 +593,41 @@ void markWordsAndDirectives(const Span &span)
     }
 }
 
+// A host name whose last label is a top-level domain of the public suffix
+// list, alone or before a path: gnome.org, knjazevac.rs/radovi. The domain
+// is in small letters, as addresses are written, so that two sentences with
+// no space between them (kraj.Ne) make none.
+bool isHostName(const Span &core)
+{
+    int hostEnd = core.begin;
+    while (hostEnd < core.end && core.at(hostEnd) != '/')
+        ++hostEnd;
+    int labels = 0;
+    int labelStart = core.begin;
+    for (int i = core.begin; i <= hostEnd; ++i) {
+        const char32_t c = core.at(i);
+        if (i == hostEnd || c == '.') {
+            if (i == labelStart)
+                return false;
+            ++labels;
+            labelStart = i + 1;
+        } else if (!isAsciiAlnum(c) && c != '-') {
+            return false;
+        }
+    }
+    const int domainStart = hostEnd;
+    std::string domain;
+    for (int i = domainStart - 1; i >= core.begin && core.at(i) != '.'; --i)
+        domain.insert(domain.begin(), char(core.at(i)));
+    return labels >= 2
+        && std::all_of(domain.begin(), domain.end(), [](char c) { return c >= 'a' && c <= 'z'; })
+        && isTopLevelDomain(domain);
+}
+
 bool isKeptWhole(const Span &core)
 {
     return isEmailAddress(core) || isPath(core) || isOption(core) || isFileName(core)
-        || isReverseDomainName(core);
+        || isReverseDomainName(core) || isHostName(core);
 }
 
 } // namespace

@@ -162,6 +162,11 @@ void TestDocuments::keepsWhatMustStayLatin_data()
                                  << QByteArray("gtk_widget_show GTK_THEME GtkButton");
     QTest::newRow("reverse-DNS name")
         << QByteArray("org.gnome.Shell") << QByteArray("org.gnome.Shell");
+    QTest::newRow("host names with a public suffix, and a path")
+        << QByteArray("Vidi knjazevac.rs/radovi, gnome.org i (www.gnome.org).")
+        << QByteArray("Види knjazevac.rs/radovi, gnome.org и (www.gnome.org).");
+    QTest::newRow("no host name without a public suffix or in capitals")
+        << QByteArray("kraj.Ne zid.lj/ut i/ili") << QByteArray("крај.Не зид.љ/ут и/или");
     QTest::newRow("access keys convert")
         << QByteArray("_Otvori Pre_uzmi") << QByteArray("_Отвори Пре_узми");
     QTest::newRow("underscore after a small part")
@@ -236,6 +241,36 @@ void TestDocuments::convertsFormats_data()
     QTest::newRow("html: lang to Latin")
         << Format::Html << back << QByteArray("<html lang=\"sr\"><p lang=\"sr-Cyrl-RS\">да</p>")
         << QByteArray(R"(<html lang="sr-Latn"><p lang="sr-Latn-RS">da</p>)");
+    QTest::newRow("html: button values convert, a text field's stays")
+        << Format::Html << forward
+        << QByteArray(R"(<input type="submit" value="Pošalji poruku"><input type=RESET )"
+                      R"(value="Poništi"><input type="button" value='Da'><input value="Ime">)")
+        << QByteArray("<input type=\"submit\" value=\"Пошаљи поруку\"><input type=RESET "
+                      "value=\"Поништи\"><input type=\"button\" value='Да'><input value=\"Ime\">");
+    QTest::newRow("html: legacy references without ';' end where the name ends")
+        << Format::Html << forward << QByteArray("<p>&nbspkraj &copyljubav &ampnj &scaronljiva")
+        << QByteArray("<p>&nbspкрај &copyљубав &ampњ &сцаронљива");
+    QTest::newRow("html: in an attribute, a legacy reference before a letter stays")
+        << Format::Html << forward << QByteArray(R"(<img alt="&nbspkraj &nbsp kraj &amp;lj">)")
+        << QByteArray("<img alt=\"&nbspkraj &nbsp крај &amp;љ\">");
+    QTest::newRow("html: shared links' titles and descriptions convert")
+        << Format::Html << forward
+        << QByteArray(R"(<meta property="og:title" content="Ljubav"><meta name="twitter:description" )"
+                      R"(content="Opis"><meta property="og:url" content="lj"><meta name="author" )"
+                      R"(content="Lj">)")
+        << QByteArray("<meta property=\"og:title\" content=\"Љубав\"><meta "
+                      "name=\"twitter:description\" content=\"Опис\"><meta property=\"og:url\" "
+                      "content=\"lj\"><meta name=\"author\" content=\"Lj\">");
+    QTest::newRow("html: translate=yes inside translate=no converts again")
+        << Format::Html << forward
+        << QByteArray(R"(<p translate="no">da <b translate="yes" title="da">da</b> da</p>)")
+        << QByteArray("<p translate=\"no\">da <b translate=\"yes\" title=\"да\">да</b> da</p>");
+    QTest::newRow("html: a host name with a path stays")
+        << Format::Html << forward << QByteArray("<p>Radovi: knjazevac.rs/radovi</p>")
+        << QByteArray("<p>Радови: knjazevac.rs/radovi</p>");
+    QTest::newRow("html: sr-RS to Latin gets its script")
+        << Format::Html << back << QByteArray("<p lang=\"sr-RS\">да</p>")
+        << QByteArray("<p lang=\"sr-Latn-RS\">da</p>");
     QTest::newRow("html: broken markup still converts")
         << Format::Html << forward << QByteArray("<p>da<b>ne</p></i><td>lj")
         << QByteArray("<p>да<b>не</p></i><td>љ");
