@@ -76,21 +76,20 @@ const XmlVocabulary &svg()
 // names of files and keys stay.
 const XmlVocabulary &mallard()
 {
-    static const XmlVocabulary vocabulary
-        = XmlVocabulary(Text::Convert, false,
-                        {
-                            { "code", Text::Keep, true },
-                            { "cmd", Text::Keep, true },
-                            { "sys", Text::Keep, true },
-                            { "file", Text::Keep, true },
-                            { "screen", Text::Keep, true },
-                            { "input", Text::Keep, true },
-                            { "output", Text::Keep, true },
-                            { "key", Text::Keep, true },
-                            { "keyseq", Text::Keep, true },
-                        },
-                        { { nullptr, "xml:lang" } })
-              .inNamespace("http://projectmallard.org/1.0/");
+    static const XmlVocabulary vocabulary = XmlVocabulary(Text::Convert, false,
+                                                          {
+                                                              { "code", Text::Keep, true },
+                                                              { "cmd", Text::Keep, true },
+                                                              { "sys", Text::Keep, true },
+                                                              { "file", Text::Keep, true },
+                                                              { "screen", Text::Keep, true },
+                                                              { "input", Text::Keep, true },
+                                                              { "output", Text::Keep, true },
+                                                              { "key", Text::Keep, true },
+                                                              { "keyseq", Text::Keep, true },
+                                                          },
+                                                          { { nullptr, "xml:lang" } })
+                                                .inNamespace("http://projectmallard.org/1.0/");
     return vocabulary;
 }
 

@@ -21,35 +21,32 @@ using Text = XmlVocabulary::Text;
 // runs, the styles, the numbering and the settings declare switch script.
 const XmlVocabulary &wordText()
 {
-    static const XmlVocabulary vocabulary(
-        Text::Keep, true,
-        {
-            { "w:p", Text::Inherit, true },
-            { "w:t", Text::Convert, false },
-            { "w:tab", Text::Inherit, true },
-            { "w:ptab", Text::Inherit, true },
-            { "w:br", Text::Inherit, true },
-            { "w:cr", Text::Inherit, true },
-            { "w:sym", Text::Inherit, true },
-            { "w:noBreakHyphen", Text::Inherit, true },
-            { "w:softHyphen", Text::Inherit, true },
-            { "w:fldChar", Text::Inherit, true },
-            { "w:fldSimple", Text::Inherit, true },
-            { "w:footnoteReference", Text::Inherit, true },
-            { "w:endnoteReference", Text::Inherit, true },
-            { "w:commentReference", Text::Inherit, true },
-            { "w:drawing", Text::Inherit, true },
-            { "w:pict", Text::Inherit, true },
-            { "w:object", Text::Inherit, true },
-        },
-        {
-            { "w:lang", "w:val" },
-            { "w:lang", "w:eastAsia" },
-            { "w:lang", "w:bidi" },
-            { "w:themeFontLang", "w:val" },
-            { "w:themeFontLang", "w:eastAsia" },
-            { "w:themeFontLang", "w:bidi" },
-        });
+    static const XmlVocabulary vocabulary(Text::Keep, true,
+                                          {
+                                              { "w:p", Text::Inherit, true },
+                                              { "w:t", Text::Convert, false },
+                                              { "w:tab", Text::Inherit, true },
+                                              { "w:ptab", Text::Inherit, true },
+                                              { "w:br", Text::Inherit, true },
+                                              { "w:cr", Text::Inherit, true },
+                                              { "w:sym", Text::Inherit, true },
+                                              { "w:noBreakHyphen", Text::Inherit, true },
+                                              { "w:softHyphen", Text::Inherit, true },
+                                              { "w:fldChar", Text::Inherit, true },
+                                              { "w:fldSimple", Text::Inherit, true },
+                                              { "w:footnoteReference", Text::Inherit, true },
+                                              { "w:endnoteReference", Text::Inherit, true },
+                                              { "w:commentReference", Text::Inherit, true },
+                                              { "w:drawing", Text::Inherit, true },
+                                              { "w:pict", Text::Inherit, true },
+                                              { "w:object", Text::Inherit, true },
+                                          },
+                                          { { "w:lang", "w:val" },
+                                            { "w:lang", "w:eastAsia" },
+                                            { "w:lang", "w:bidi" },
+                                            { "w:themeFontLang", "w:val" },
+                                            { "w:themeFontLang", "w:eastAsia" },
+                                            { "w:themeFontLang", "w:bidi" } });
     return vocabulary;
 }
 

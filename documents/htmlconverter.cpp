@@ -326,8 +326,7 @@ void HtmlConverter::collectEdits(GumboNode *root)
         stack.pop_back();
         if (node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_CDATA) {
             if (!isProtected)
-                editText(node->v.text.original_text.data,
-                         int(node->v.text.original_text.length));
+                editText(node->v.text.original_text.data, int(node->v.text.original_text.length));
             continue;
         }
         const GumboVector *children = nullptr;

@@ -153,7 +153,8 @@ bool isEscapeSeparator(char escaped)
 int unicodeEscapeLength(const char *at, int available, bool atEnd)
 {
     int length = 2;
-    while (length < 6 && length < available && std::isxdigit(static_cast<unsigned char>(at[length])))
+    while (length < 6 && length < available
+           && std::isxdigit(static_cast<unsigned char>(at[length])))
         ++length;
     return length < 6 && length == available && !atEnd ? -1 : length;
 }

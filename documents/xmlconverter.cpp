@@ -268,9 +268,10 @@ void XmlConverter::startElement(const XML_Char *name, const XML_Char **attribute
         chooseVocabulary(elementNamespace, name);
     const OpenElement *parent = openElements.isEmpty() ? nullptr : &openElements.last();
     OpenElement open = parent == nullptr
-        ? OpenElement{ vocabulary, nullptr, vocabulary->rootText(), false, false }
-        : OpenElement{ parent->vocabulary, nullptr, parent->text, parent->isForeign,
-                       parent->isProtected };
+        ? OpenElement{ vocabulary, nullptr, vocabulary->rootText(), false, false, false }
+        : OpenElement{ parent->vocabulary,  nullptr,
+                       parent->text,        parent->isForeign,
+                       parent->isProtected, parent->isInKeptElement };
     const XmlVocabulary *embedded = embeddedVocabulary(elementNamespace);
     if (embedded != nullptr && embedded != open.vocabulary) {
         open.vocabulary = embedded;
@@ -288,8 +289,10 @@ void XmlConverter::startElement(const XML_Char *name, const XML_Char **attribute
     if (!vocabulary->joinsRuns() || (open.element != nullptr && open.element->separates))
         finishText();
     if (open.element != nullptr && open.element->text != Text::Inherit
-        && open.text != Text::KeepWhole)
+        && open.text != Text::KeepWhole) {
         open.text = open.element->text;
+        open.isInKeptElement = open.text == Text::Keep || open.text == Text::KeepWhole;
+    }
     // An element's own tags switch where they are Serbian, beside another
     // language's (w:lang w:val="sr-Latn-RS" w:eastAsia="zh-CN"); inside
     // another language's element nothing does.
@@ -299,7 +302,8 @@ void XmlConverter::startElement(const XML_Char *name, const XML_Char **attribute
     if (protection != XmlVocabulary::Protection::Inherit)
         open.isProtected = protection == XmlVocabulary::Protection::Keep;
     if (!isInForeign)
-        editStartTag(current, known, attributes, open.role() != Text::Keep);
+        editStartTag(current, known, attributes,
+                     !open.isForeign && !open.isProtected && !open.isInKeptElement);
     openElements.append(open);
     notePlace(name, attributes);
     switch (open.role()) {
@@ -400,17 +404,17 @@ void XmlConverter::editStartTag(const XmlVocabulary &current, const char *name,
     const int length = int(currentByteCount(parser));
     if (start < written || length <= 0)
         return;
-    const auto convertValue = [&](const QByteArray &attribute, const char *value, int size,
-                                  QByteArray &out) {
-        if (!convertsAttributes)
-            return false;
-        // A deep copy, for the name's ending NUL.
-        const QByteArray attributeName(attribute.constData(), attribute.size());
-        if (!current.readsAttribute(name, attributeName.constData(), attributes))
-            return false;
-        attributeText.convertWhole(value, size, out);
-        return true;
-    };
+    const auto convertValue
+        = [&](const QByteArray &attribute, const char *value, int size, QByteArray &out) {
+              if (!convertsAttributes)
+                  return false;
+              // A deep copy, for the name's ending NUL.
+              const QByteArray attributeName(attribute.constData(), attribute.size());
+              if (!current.readsAttribute(name, attributeName.constData(), attributes))
+                  return false;
+              attributeText.convertWhole(value, size, out);
+              return true;
+          };
     rewrittenTag.resize(0);
     rewriteAttributes(sourceAt(start), length, values, convertValue, rewrittenTag);
     if (rewrittenTag != QByteArray::fromRawData(sourceAt(start), length))
@@ -657,4 +661,3 @@ void XMLCALL XmlConverter::onDeclaration(void *self, const XML_Char *, const XML
 }
 
 } // namespace Documents
-

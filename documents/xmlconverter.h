@@ -114,6 +114,10 @@ private:
         bool isForeign;
         // Inside translate="no" and the like: its text and attributes stay.
         bool isProtected;
+        // Outside the elements that the vocabulary keeps whole (style,
+        // code): its attributes that people read convert, even where the
+        // text is not read (an SVG's aria-label).
+        bool isInKeptElement;
 
         XmlVocabulary::Text role() const
         {

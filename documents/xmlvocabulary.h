@@ -137,8 +137,7 @@ public:
     bool holdsLanguage(const char *element, const char *attribute) const;
     Protection protectionBy(const char **attributes) const;
     // Whether people read the attribute, on an element with these attributes.
-    bool readsAttribute(const char *element, const char *attribute,
-                        const char **attributes) const;
+    bool readsAttribute(const char *element, const char *attribute, const char **attributes) const;
     bool readsAnyAttribute(const char *element, const char **attributes) const;
     // The attributes of a start tag whose values switch script, with their
     // new values, and those that are added.

@@ -77,6 +77,48 @@ QString fixture(const QString &name)
     return QStringLiteral(SLOVOPLET_CONTAINER_FIXTURES "/") + name;
 }
 
+QByteArray pageFixture(const QString &name)
+{
+    QFile file(QStringLiteral(SLOVOPLET_FIXTURES "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("fixture %s is missing", qPrintable(name));
+    return file.readAll();
+}
+
+// An e-book of one page, as the EPUB standard lays it out.
+bool writeEpub(const QString &path, const QByteArray &page)
+{
+    int error = 0;
+    zip_t *archive
+        = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (archive == nullptr)
+        return false;
+    const QVector<std::pair<const char *, QByteArray>> members = {
+        { "mimetype", "application/epub+zip" },
+        { "META-INF/container.xml",
+          "<?xml version=\"1.0\"?><container version=\"1.0\" "
+          "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\"><rootfiles><rootfile "
+          "full-path=\"OEBPS/content.opf\" media-type=\"application/oebps-package+xml\"/>"
+          "</rootfiles></container>" },
+        { "OEBPS/content.opf",
+          "<?xml version=\"1.0\"?><package xmlns=\"http://www.idpf.org/2007/opf\" "
+          "version=\"3.0\"><manifest><item id=\"p\" href=\"notice.xhtml\" "
+          "media-type=\"application/xhtml+xml\"/></manifest><spine><itemref idref=\"p\"/>"
+          "</spine></package>" },
+        { "OEBPS/notice.xhtml", page },
+    };
+    for (const auto &[name, content] : members) {
+        zip_source_t *source
+            = zip_source_buffer(archive, content.constData(), zip_uint64_t(content.size()), 0);
+        if (source == nullptr || zip_file_add(archive, name, source, ZIP_FL_ENC_UTF_8) < 0) {
+            zip_source_free(source);
+            zip_discard(archive);
+            return false;
+        }
+    }
+    return zip_close(archive) == 0;
+}
+
 Format formatOf(const QString &name)
 {
     return Documents::formatOfFile(name);
@@ -189,6 +231,7 @@ private slots:
     void refusesBrokenInput();
     void leavesNothingWhenCancelled();
     void convertsBookOfManyChaptersInFlatResources();
+    void convertsPageAsHtmlDoes();
 
 private:
     QString convert(const QString &input, Direction direction = Direction::LatinToCyrillic);
@@ -631,6 +674,25 @@ void ContainersTest::convertsBookOfManyChaptersInFlatResources()
     const qint64 aboveRest = many.peakKilobytes - atRest.peakKilobytes;
     if (measuresMemory)
         QVERIFY2(aboveRest <= qint64(64) << 10, qPrintable(QStringLiteral("%1 KB").arg(aboveRest)));
+}
+
+// An e-book's page converts as the same page does in an html file and in an
+// xhtml file: one table of rules serves them all.
+void ContainersTest::convertsPageAsHtmlDoes()
+{
+    const QByteArray page = pageFixture(QStringLiteral("notice.sr-Latn.xhtml"));
+    const QString book = output.filePath(QStringLiteral("notice.epub"));
+    QVERIFY(writeEpub(book, page));
+    const QString converted = convert(book);
+    QVERIFY(!converted.isEmpty());
+    const QString expected = QString::fromUtf8(pageFixture(QStringLiteral("notice.sr-Cyrl.xhtml")));
+    QCOMPARE(memberText(converted, QStringLiteral("OEBPS/notice.xhtml")), expected);
+    for (const Format format : { Format::Html, Format::Xml }) {
+        const auto converter = Documents::createConverter(format, Direction::LatinToCyrillic, true);
+        QByteArray out;
+        QVERIFY(converter->feed(page, out) && converter->finish(out));
+        QCOMPARE(QString::fromUtf8(out), expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(ContainersTest)

@@ -14,6 +14,8 @@
 #include <QTextCodec>
 #include <QXmlStreamReader>
 
+#include <tuple>
+
 #include <gumbo.h>
 
 #include <memory>
@@ -41,7 +43,9 @@ private slots:
     void reportsInvalidDocuments();
     void convertedCataloguePassesMsgfmt();
     void convertedPageKeepsItsTree();
+    void convertedXmlKeepsItsTree_data();
     void convertedXmlKeepsItsTree();
+    void convertedXmlPassesItsTools();
     void convertsLongPageInWindows_data();
     void convertsLongPageInWindows();
     void decodesDocuments_data();
@@ -255,9 +259,10 @@ void TestDocuments::convertsFormats_data()
         << QByteArray("<img alt=\"&nbspkraj &nbsp крај &amp;љ\">");
     QTest::newRow("html: shared links' titles and descriptions convert")
         << Format::Html << forward
-        << QByteArray(R"(<meta property="og:title" content="Ljubav"><meta name="twitter:description" )"
-                      R"(content="Opis"><meta property="og:url" content="lj"><meta name="author" )"
-                      R"(content="Lj">)")
+        << QByteArray(
+               R"(<meta property="og:title" content="Ljubav"><meta name="twitter:description" )"
+               R"(content="Opis"><meta property="og:url" content="lj"><meta name="author" )"
+               R"(content="Lj">)")
         << QByteArray("<meta property=\"og:title\" content=\"Љубав\"><meta "
                       "name=\"twitter:description\" content=\"Опис\"><meta property=\"og:url\" "
                       "content=\"lj\"><meta name=\"author\" content=\"Lj\">");
@@ -283,6 +288,40 @@ void TestDocuments::convertsFormats_data()
                       "xml:lang=\"sr-Latn\">da</html>")
         << QByteArray("<html xmlns=\"http://www.w3.org/1999/xhtml\" lang='sr-Cyrl' "
                       "xml:lang=\"sr-Cyrl\">да</html>");
+    QTest::newRow("xml: docbook 4 known by its doctype")
+        << Format::Xml << forward
+        << QByteArray("<!DOCTYPE note PUBLIC \"-//OASIS//DTD DocBook XML V4.5//EN\" \"n.dtd\">"
+                      "<note><para>Da <command>da</command></para></note>")
+        << QByteArray("<!DOCTYPE note PUBLIC \"-//OASIS//DTD DocBook XML V4.5//EN\" \"n.dtd\">"
+                      "<note><para>Да <command>da</command></para></note>");
+    QTest::newRow("xml: its:translate in any vocabulary, by its namespace")
+        << Format::Xml << forward
+        << QByteArray("<a xmlns:t=\"http://www.w3.org/2005/11/its\" xmlns:o=\"urn:o\">da "
+                      "<b t:translate=\"no\">da <c t:translate=\"yes\">da</c></b>"
+                      "<d o:translate=\"no\">da</d></a>")
+        << QByteArray("<a xmlns:t=\"http://www.w3.org/2005/11/its\" xmlns:o=\"urn:o\">да "
+                      "<b t:translate=\"no\">da <c t:translate=\"yes\">да</c></b>"
+                      "<d o:translate=\"no\">да</d></a>");
+    QTest::newRow("xml: xhtml by its namespace, whatever its prefix")
+        << Format::Xml << forward
+        << QByteArray("<h:html xmlns:h=\"http://www.w3.org/1999/xhtml\"><h:p title='L&amp;j'>da "
+                      "<h:code>da</h:code></h:p></h:html>")
+        << QByteArray("<h:html xmlns:h=\"http://www.w3.org/1999/xhtml\"><h:p title='Л&amp;ј'>да "
+                      "<h:code>da</h:code></h:p></h:html>");
+    QTest::newRow("xml: xliff's target language back to Latin")
+        << Format::Xml << back
+        << QByteArray("<xliff xmlns=\"urn:oasis:names:tc:xliff:document:2.0\" trgLang=\"sr-RS\">"
+                      "<unit><segment><source>Да</source><target>Да</target></segment></unit>"
+                      "</xliff>")
+        << QByteArray("<xliff xmlns=\"urn:oasis:names:tc:xliff:document:2.0\" "
+                      "trgLang=\"sr-Latn-RS\"><unit><segment><source>Да</source><target>Da</target>"
+                      "</segment></unit></xliff>");
+    QTest::newRow("xml: a translation file for another language stays")
+        << Format::Xml << forward
+        << QByteArray(
+               "<TS language=\"de_DE\"><message><translation>ja</translation></message></TS>")
+        << QByteArray(
+               "<TS language=\"de_DE\"><message><translation>ja</translation></message></TS>");
     QTest::newRow("xml: internal entity kept as written")
         << Format::Xml << forward << QByteArray("<!DOCTYPE a [<!ENTITY e \"ja\">]><a>da &e; da</a>")
         << QByteArray("<!DOCTYPE a [<!ENTITY e \"ja\">]><a>да &e; да</a>");
@@ -367,29 +406,48 @@ void TestDocuments::convertsFixtures_data()
     QTest::addColumn<Format>("format");
     QTest::addColumn<QString>("latin");
     QTest::addColumn<QString>("cyrillic");
+    QTest::addColumn<bool>("convertsBack");
 
     QTest::newRow("catalogue") << Format::Po << QStringLiteral("messages.sr@latin.po")
-                               << QStringLiteral("messages.sr.po");
+                               << QStringLiteral("messages.sr.po") << true;
     QTest::newRow("page") << Format::Html << QStringLiteral("page.sr-Latn.html")
-                          << QStringLiteral("page.sr-Cyrl.html");
-    QTest::newRow("Advanced SubStation")
-        << Format::Ass << QStringLiteral("film.sr-Latn.ass") << QStringLiteral("film.sr-Cyrl.ass");
+                          << QStringLiteral("page.sr-Cyrl.html") << false;
+    QTest::newRow("Advanced SubStation") << Format::Ass << QStringLiteral("film.sr-Latn.ass")
+                                         << QStringLiteral("film.sr-Cyrl.ass") << true;
     QTest::newRow("MicroDVD") << Format::Sub << QStringLiteral("film.sr-Latn.sub")
-                              << QStringLiteral("film.sr-Cyrl.sub");
-    QTest::newRow("book") << Format::Xml << QStringLiteral("book.sr-Latn.xml")
-                          << QStringLiteral("book.sr-Cyrl.xml");
+                              << QStringLiteral("film.sr-Cyrl.sub") << true;
+    QTest::newRow("the xhtml page as html")
+        << Format::Html << QStringLiteral("notice.sr-Latn.xhtml")
+        << QStringLiteral("notice.sr-Cyrl.xhtml") << false;
+    for (const auto &[name, latin, cyrillic, convertsBack] :
+         { std::make_tuple("book", "book.sr-Latn.xml", "book.sr-Cyrl.xml", false),
+           std::make_tuple("xhtml", "notice.sr-Latn.xhtml", "notice.sr-Cyrl.xhtml", false),
+           std::make_tuple("svg", "map.sr-Latn.svg", "map.sr-Cyrl.svg", false),
+           std::make_tuple("mallard", "help.sr-Latn.page", "help.sr-Cyrl.page", false),
+           std::make_tuple("docbook 5", "chapter.sr-Latn.xml", "chapter.sr-Cyrl.xml", false),
+           std::make_tuple("docbook 4", "article.sr-Latn.xml", "article.sr-Cyrl.xml", false),
+           std::make_tuple("qt linguist", "messages.sr@latin.ts", "messages.sr.ts", true),
+           std::make_tuple("xliff 1.2", "messages-1.2.sr-Latn.xlf", "messages-1.2.sr-Cyrl.xlf",
+                           false),
+           std::make_tuple("xliff 2.0", "messages-2.0.sr-Latn.xlf", "messages-2.0.sr-Cyrl.xlf",
+                           false),
+           std::make_tuple("android strings", "strings.sr-Latn.xml", "strings.sr-Cyrl.xml",
+                           false) })
+        QTest::newRow(name) << Format::Xml << QString::fromLatin1(latin)
+                            << QString::fromLatin1(cyrillic) << convertsBack;
 }
 
-// Each fixture converts to its Cyrillic twin; a catalogue and the subtitles
-// also convert back.
+// Each fixture converts to its Cyrillic twin; catalogues and subtitles also
+// convert back.
 void TestDocuments::convertsFixtures()
 {
     QFETCH(Format, format);
     QFETCH(QString, latin);
     QFETCH(QString, cyrillic);
+    QFETCH(bool, convertsBack);
 
     QCOMPARE(convert(format, Direction::LatinToCyrillic, fixture(latin)), fixture(cyrillic));
-    if (format == Format::Po || format == Format::Ass || format == Format::Sub)
+    if (convertsBack)
         QCOMPARE(convert(format, Direction::CyrillicToLatin, fixture(cyrillic)), fixture(latin));
 }
 
@@ -402,6 +460,9 @@ void TestDocuments::convertsAlikeAtEverySplit_data()
     QTest::newRow("po") << Format::Po << fixture(QStringLiteral("messages.sr@latin.po"));
     QTest::newRow("html") << Format::Html << fixture(QStringLiteral("page.sr-Latn.html"));
     QTest::newRow("xml") << Format::Xml << fixture(QStringLiteral("book.sr-Latn.xml"));
+    QTest::newRow("xml: xhtml") << Format::Xml << fixture(QStringLiteral("notice.sr-Latn.xhtml"));
+    QTest::newRow("xml: android strings")
+        << Format::Xml << fixture(QStringLiteral("strings.sr-Latn.xml"));
     QTest::newRow("srt")
         << Format::Srt
         << QByteArray("\xEF\xBB\xBF"
@@ -555,8 +616,20 @@ QStringList describeTree(const QByteArray &page)
     return lines;
 }
 
+// The same for XML, outside the text, the attributes people read and the
+// languages.
 QStringList describeXml(const QByteArray &document)
 {
+    static const QStringList changingAttributes = { QStringLiteral("lang"),
+                                                    QStringLiteral("language"),
+                                                    QStringLiteral("target-language"),
+                                                    QStringLiteral("trgLang"),
+                                                    QStringLiteral("title"),
+                                                    QStringLiteral("alt"),
+                                                    QStringLiteral("placeholder"),
+                                                    QStringLiteral("aria-label"),
+                                                    QStringLiteral("content"),
+                                                    QStringLiteral("value") };
     QXmlStreamReader reader(document);
     QStringList lines;
     while (!reader.atEnd()) {
@@ -565,7 +638,7 @@ QStringList describeXml(const QByteArray &document)
         if (reader.isStartElement()) {
             for (const QXmlStreamAttribute &attribute : reader.attributes()) {
                 line += QLatin1Char(' ') + attribute.qualifiedName().toString();
-                if (attribute.name() != QLatin1String("lang"))
+                if (!changingAttributes.contains(attribute.name().toString()))
                     line += QLatin1Char('=') + attribute.value().toString();
             }
         } else if (reader.isComment() || reader.isProcessingInstruction() || reader.isDTD()) {
@@ -589,12 +662,96 @@ void TestDocuments::convertedPageKeepsItsTree()
     QCOMPARE(describeTree(converted), describeTree(page));
 }
 
+namespace {
+
+const QStringList &xmlFixtures()
+{
+    static const QStringList names = {
+        QStringLiteral("book.sr-Latn.xml"),         QStringLiteral("notice.sr-Latn.xhtml"),
+        QStringLiteral("map.sr-Latn.svg"),          QStringLiteral("help.sr-Latn.page"),
+        QStringLiteral("chapter.sr-Latn.xml"),      QStringLiteral("article.sr-Latn.xml"),
+        QStringLiteral("messages.sr@latin.ts"),     QStringLiteral("messages-1.2.sr-Latn.xlf"),
+        QStringLiteral("messages-2.0.sr-Latn.xlf"), QStringLiteral("strings.sr-Latn.xml"),
+    };
+    return names;
+}
+
+// Runs a tool on a file and gives its status, with what it printed.
+int runTool(const QString &tool, const QStringList &arguments, QByteArray *printed = nullptr)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(tool, arguments);
+    if (!process.waitForFinished(120000))
+        return -1;
+    if (printed)
+        *printed = process.readAll();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+QString writeTemporary(QTemporaryDir &dir, const QString &name, const QByteArray &content)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+} // namespace
+
+void TestDocuments::convertedXmlKeepsItsTree_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString &name : xmlFixtures())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
 void TestDocuments::convertedXmlKeepsItsTree()
 {
-    const QByteArray book = fixture(QStringLiteral("book.sr-Latn.xml"));
-    const QByteArray converted = convert(Format::Xml, Direction::LatinToCyrillic, book);
-    QVERIFY(converted != book);
-    QCOMPARE(describeXml(converted), describeXml(book));
+    QFETCH(QString, name);
+
+    const QByteArray document = fixture(name);
+    const QByteArray converted = convert(Format::Xml, Direction::LatinToCyrillic, document);
+    QVERIFY(converted != document);
+    QCOMPARE(describeXml(converted), describeXml(document));
+}
+
+// Each vocabulary's conversion is read by its own tools as the original is:
+// xmllint finds every output well-formed, yelp-check a valid help page,
+// lconvert as many messages in a Qt catalogue.
+void TestDocuments::convertedXmlPassesItsTools()
+{
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    const QString yelpCheck = QStandardPaths::findExecutable(QStringLiteral("yelp-check"));
+    const QString lconvert = QStandardPaths::findExecutable(QStringLiteral("lconvert"));
+    if (xmllint.isEmpty() || yelpCheck.isEmpty() || lconvert.isEmpty())
+        QSKIP("xmllint, yelp-check or lconvert is not installed");
+    QTemporaryDir dir;
+    for (const QString &name : xmlFixtures()) {
+        const QString path = writeTemporary(
+            dir, name, convert(Format::Xml, Direction::LatinToCyrillic, fixture(name)));
+        QByteArray printed;
+        QVERIFY2(runTool(xmllint, { QStringLiteral("--noout"), path }, &printed) == 0,
+                 printed.constData());
+    }
+    QByteArray printed;
+    const QString page = dir.filePath(QStringLiteral("help.sr-Latn.page"));
+    QVERIFY2(runTool(yelpCheck, { QStringLiteral("validate"), page }, &printed) == 0
+                 && printed.trimmed().isEmpty(),
+             printed.constData());
+    const auto countMessages = [&](const QString &catalogue) {
+        const QString po = catalogue + QStringLiteral(".po");
+        if (runTool(lconvert, { QStringLiteral("-i"), catalogue, QStringLiteral("-o"), po }) != 0)
+            return -1;
+        QFile file(po);
+        return file.open(QIODevice::ReadOnly) ? int(file.readAll().count("\nmsgid ")) : -1;
+    };
+    const QString original = writeTemporary(dir, QStringLiteral("original.ts"),
+                                            fixture(QStringLiteral("messages.sr@latin.ts")));
+    const int messages = countMessages(original);
+    QVERIFY(messages > 0);
+    QCOMPARE(countMessages(dir.filePath(QStringLiteral("messages.sr@latin.ts"))), messages);
 }
 
 namespace {
