@@ -256,9 +256,12 @@ const XmlVocabulary &vocabularyOfRoot(const QByteArray &namespaceUri, const char
 
 const XmlVocabulary *embeddedVocabulary(const QByteArray &namespaceUri)
 {
-    if (namespaceUri == xhtmlNamespace)
+    // Sized names, compared length first: this is asked at every element.
+    static const QByteArray xhtmlName(xhtmlNamespace);
+    static const QByteArray svgName(svgNamespace);
+    if (namespaceUri == xhtmlName)
         return &xhtml();
-    if (namespaceUri == svgNamespace)
+    if (namespaceUri == svgName)
         return &svg();
     return nullptr;
 }

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace Documents {
 
@@ -148,13 +147,20 @@ bool isEscapeSeparator(char escaped)
     return escaped != '\\' && !(escaped >= '0' && escaped <= '7') && escaped != 'x';
 }
 
-// A \u with up to four hexadecimal digits (\u0438) stays whole, digits
-// that are letters included; -1 if that depends on bytes not yet there.
-int unicodeEscapeLength(const char *at, int available, bool atEnd)
+// The length of the escape at `at` (a backslash) that separates chunks, 0
+// for one inside a chunk (\\, \0, \x), -1 if that depends on bytes not yet
+// there. A \u with up to four hexadecimal digits (\u0438) stays whole,
+// digits that are letters included.
+int escapeLength(const char *at, int available, bool atEnd)
 {
+    if (available < 2)
+        return atEnd ? 1 : -1;
+    if (at[1] != 'u')
+        return isEscapeSeparator(at[1]) ? 2 : 0;
     int length = 2;
     while (length < 6 && length < available
-           && std::isxdigit(static_cast<unsigned char>(at[length])))
+           && ((at[length] >= '0' && at[length] <= '9')
+               || ((at[length] | 0x20) >= 'a' && (at[length] | 0x20) <= 'f')))
         ++length;
     return length < 6 && length == available && !atEnd ? -1 : length;
 }
@@ -276,13 +282,8 @@ bool TextConverter::finish(QByteArray &out)
 // White space, and with escapes \n, \t, \" and the like.
 int TextConverter::separatorLength(const char *at, int available, bool atEnd) const
 {
-    if (options.hasEscapes && at[0] == '\\') {
-        if (available < 2)
-            return atEnd ? 1 : -1;
-        if (at[1] == 'u')
-            return unicodeEscapeLength(at, available, atEnd);
-        return isEscapeSeparator(at[1]) ? 2 : 0;
-    }
+    if (options.hasEscapes && at[0] == '\\')
+        return escapeLength(at, available, atEnd);
     return whiteSpaceLength(bytes(at), available, atEnd);
 }
 

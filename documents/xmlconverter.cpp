@@ -360,7 +360,7 @@ QByteArray XmlConverter::namespaceOf(const char *name) const
     const char *colon = std::strchr(name, ':');
     const QByteArray prefix
         = QByteArray::fromRawData(name, colon == nullptr ? 0 : int(colon - name));
-    if (prefix == "xml")
+    if (prefix.size() == 3 && std::memcmp(name, "xml", 3) == 0)
         return QByteArrayLiteral("http://www.w3.org/XML/1998/namespace");
     for (auto binding = namespaceBindings.rbegin(); binding != namespaceBindings.rend();
          ++binding) {

@@ -99,6 +99,8 @@ XmlVocabulary &&XmlVocabulary::withEscapes() &&
 
 const XmlVocabulary::Element *XmlVocabulary::find(const char *name) const
 {
+    if (elements.isEmpty())
+        return nullptr;
     // Raw data: a look-up costs no copy of the name.
     const auto it = elements.constFind(rawBytes(name));
     return it == elements.constEnd() ? nullptr : &it.value();
