@@ -28,7 +28,7 @@ constexpr NamedLetter namedLetters[] = {
 // The names that HTML's tokenizer matches without their ';', from the HTML
 // standard's table of named character references (all Latin-1, so none is
 // a letter of the table).
-constexpr const char *legacyNames[] = {
+constexpr const char *namesWithoutSemicolon[] = {
     "AElig",  "AMP",    "Aacute", "Acirc",  "Agrave", "Aring",  "Atilde", "Auml",   "COPY",
     "Ccedil", "ETH",    "Eacute", "Ecirc",  "Egrave", "Euml",   "GT",     "Iacute", "Icirc",
     "Igrave", "Iuml",   "LT",     "Ntilde", "Oacute", "Ocirc",  "Ograve", "Oslash", "Otilde",
@@ -86,7 +86,7 @@ CharacterReference readNumeric(const char *at, int available)
 int legacyNameLength(const char *name, int available)
 {
     int longest = 0;
-    for (const char *legacy : legacyNames) {
+    for (const char *legacy : namesWithoutSemicolon) {
         const int length = int(std::strlen(legacy));
         if (length > longest && length <= available
             && std::memcmp(legacy, name, std::size_t(length)) == 0)
