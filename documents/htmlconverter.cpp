@@ -340,7 +340,7 @@ void HtmlConverter::collectEdits(GumboNode *root)
         if (children == nullptr)
             continue;
         for (unsigned int i = children->length; i > 0; --i)
-            stack.push_back({ static_cast<GumboNode *>(children->data[i - 1]), isProtected });
+            stack.emplace_back(static_cast<GumboNode *>(children->data[i - 1]), isProtected);
     }
 }
 

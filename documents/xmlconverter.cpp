@@ -367,7 +367,7 @@ QByteArray XmlConverter::namespaceOf(const char *name) const
         if (binding->prefix == prefix)
             return binding->uri;
     }
-    return QByteArray();
+    return {};
 }
 
 // The vocabulary's own attributes, and ITS's translate in any vocabulary,

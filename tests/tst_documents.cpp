@@ -691,7 +691,7 @@ int runTool(const QString &tool, const QStringList &arguments, QByteArray *print
 
 QString writeTemporary(QTemporaryDir &dir, const QString &name, const QByteArray &content)
 {
-    const QString path = dir.filePath(name);
+    QString path = dir.filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
         qFatal("cannot write %s", qPrintable(path));
