@@ -223,6 +223,7 @@ const RootName rootNames[] = {
     { "", "TS", qtLinguist },
     { "", "resources", androidResources },
     { "", "book", docBook },
+    { "", "part", docBook },
     { "", "article", docBook },
     { "", "chapter", docBook },
     { "", "appendix", docBook },

@@ -294,6 +294,10 @@ void TestDocuments::convertsFormats_data()
                       "<note><para>Da <command>da</command></para></note>")
         << QByteArray("<!DOCTYPE note PUBLIC \"-//OASIS//DTD DocBook XML V4.5//EN\" \"n.dtd\">"
                       "<note><para>Да <command>da</command></para></note>");
+    QTest::newRow("xml: docbook 4 known by a part as its root")
+        << Format::Xml << forward
+        << QByteArray("<part><title>Da</title><para><command>da</command></para></part>")
+        << QByteArray("<part><title>Да</title><para><command>da</command></para></part>");
     QTest::newRow("xml: its:translate in any vocabulary, by its namespace")
         << Format::Xml << forward
         << QByteArray("<a xmlns:t=\"http://www.w3.org/2005/11/its\" xmlns:o=\"urn:o\">da "
