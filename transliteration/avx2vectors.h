@@ -6,9 +6,9 @@
 
 // The vector operations of AVX2 and POPCNT, 32 bytes a vector, that the
 // vector passes are written over (vectorpass.h). AVX2's byte shuffles work
-// within each half of a vector, which the look-ups want (each half holds the
-// same table); where bytes must cross the halves, the halves are put in
-// order explicitly. For files built with those instructions alone.
+// within each half of a vector, which the look-ups want (the passes keep
+// each table twice, once for each half); where bytes must cross the halves,
+// the halves are put in order explicitly. For files built with those instructions alone.
 
 #include "packedwrites.h"
 
@@ -34,20 +34,21 @@ struct Avx2
     {
         return _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bytes));
     }
+    // From an address aligned to 32 bytes.
+    static Vector loadAligned(const Byte *bytes)
+    {
+        return _mm256_load_si256(reinterpret_cast<const __m256i *>(bytes));
+    }
     static void store(Byte *bytes, Vector v)
     {
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(bytes), v);
-    }
-    static Vector table(const std::uint8_t *entries)
-    {
-        return _mm256_broadcastsi128_si256(
-            _mm_loadu_si128(reinterpret_cast<const __m128i *>(entries)));
     }
     static Vector splat(Byte byte) { return _mm256_set1_epi8(static_cast<char>(byte)); }
     static Vector zero() { return _mm256_setzero_si256(); }
     static Vector shuffle(Vector table, Vector index) { return _mm256_shuffle_epi8(table, index); }
     static Vector bitAnd(Vector a, Vector b) { return _mm256_and_si256(a, b); }
     static Vector bitOr(Vector a, Vector b) { return _mm256_or_si256(a, b); }
+    static Vector bitXor(Vector a, Vector b) { return _mm256_xor_si256(a, b); }
     static Vector bitNot(Vector a) { return _mm256_xor_si256(a, _mm256_set1_epi8(-1)); }
     static Vector equal(Vector a, Vector b) { return _mm256_cmpeq_epi8(a, b); }
     static Vector greater(Vector a, Vector b) { return _mm256_cmpgt_epi8(a, b); }
@@ -58,18 +59,25 @@ struct Avx2
     }
     static std::uint32_t mask(Vector v) { return std::uint32_t(_mm256_movemask_epi8(v)); }
 
-    template<int bits>
-    static Vector shiftWordsLeft(Vector v)
-    {
-        return _mm256_slli_epi16(v, bits);
-    }
-
     // Lane i takes lane i - 1; lane 0 takes nothing. The shift works within
     // halves; the low half's last lane is brought in from a copy that has it
     // in the high half.
     static Vector shiftLanesIn(Vector v)
     {
         return _mm256_alignr_epi8(v, _mm256_permute2x128_si256(v, v, 0x08), 15);
+    }
+
+    // Lane i takes lane i + 1; the last lane takes nothing. The high half's
+    // first lane is brought into the low half from a copy that has it there.
+    static Vector shiftLanesOut(Vector v)
+    {
+        return _mm256_alignr_epi8(_mm256_permute2x128_si256(v, v, 0x81), v, 1);
+    }
+
+    // The last two lanes in the first two; the other lanes take nothing.
+    static Vector lastTwoLanesFirst(Vector v)
+    {
+        return _mm256_srli_si256(_mm256_permute2x128_si256(v, v, 0x81), 14);
     }
 
     static Byte *writeInterleaved(Vector first, Vector second, Vector keepFirst, Vector keepSecond,
@@ -125,10 +133,10 @@ struct Avx2
 
     static char16_t *writeUnits(Units u, std::uint64_t keep, char16_t *out)
     {
-        if (keep == 0xFFFFFFFF) {
+        if (keep == 0x7FFFFFFF) {
             _mm256_storeu_si256(reinterpret_cast<__m256i *>(out), u.first);
             _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + 16), u.second);
-            return out + 32;
+            return out + 31;
         }
         out = writeUnitGroup(_mm256_castsi256_si128(u.first), keep & 0xFF, out);
         out = writeUnitGroup(_mm256_extracti128_si256(u.first, 1), keep >> 8 & 0xFF, out);

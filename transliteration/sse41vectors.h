@@ -32,16 +32,21 @@ struct Sse41
     {
         return _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes));
     }
+    // From an address aligned to 16 bytes.
+    static Vector loadAligned(const Byte *bytes)
+    {
+        return _mm_load_si128(reinterpret_cast<const __m128i *>(bytes));
+    }
     static void store(Byte *bytes, Vector v)
     {
         _mm_storeu_si128(reinterpret_cast<__m128i *>(bytes), v);
     }
-    static Vector table(const std::uint8_t *entries) { return load(entries); }
     static Vector splat(Byte byte) { return _mm_set1_epi8(static_cast<char>(byte)); }
     static Vector zero() { return _mm_setzero_si128(); }
     static Vector shuffle(Vector table, Vector index) { return _mm_shuffle_epi8(table, index); }
     static Vector bitAnd(Vector a, Vector b) { return _mm_and_si128(a, b); }
     static Vector bitOr(Vector a, Vector b) { return _mm_or_si128(a, b); }
+    static Vector bitXor(Vector a, Vector b) { return _mm_xor_si128(a, b); }
     static Vector bitNot(Vector a) { return _mm_xor_si128(a, _mm_set1_epi8(-1)); }
     static Vector equal(Vector a, Vector b) { return _mm_cmpeq_epi8(a, b); }
     static Vector greater(Vector a, Vector b) { return _mm_cmpgt_epi8(a, b); }
@@ -49,14 +54,12 @@ struct Sse41
     static Vector blend(Vector a, Vector b, Vector takeB) { return _mm_blendv_epi8(a, b, takeB); }
     static std::uint32_t mask(Vector v) { return std::uint32_t(_mm_movemask_epi8(v)); }
 
-    template<int bits>
-    static Vector shiftWordsLeft(Vector v)
-    {
-        return _mm_slli_epi16(v, bits);
-    }
-
     // Lane i takes lane i - 1; lane 0 takes nothing.
     static Vector shiftLanesIn(Vector v) { return _mm_slli_si128(v, 1); }
+    // Lane i takes lane i + 1; the last lane takes nothing.
+    static Vector shiftLanesOut(Vector v) { return _mm_srli_si128(v, 1); }
+    // The last two lanes in the first two; the other lanes take nothing.
+    static Vector lastTwoLanesFirst(Vector v) { return _mm_srli_si128(v, 14); }
 
     // Lane by lane, `first` where keepFirst has the lane, then `second`
     // where keepSecond has it.
@@ -101,12 +104,14 @@ struct Sse41
         return _mm_blendv_epi8(_mm_add_epi16(code, _mm_set1_epi16(0x3FF)), units, keep);
     }
 
+    // The units that `keep` names, packed together, and units of no meaning
+    // after them up to 16; all but the last unit at once.
     static char16_t *writeUnits(Units u, std::uint64_t keep, char16_t *out)
     {
-        if (keep == 0xFFFF) {
+        if (keep == 0x7FFF) {
             _mm_storeu_si128(reinterpret_cast<__m128i *>(out), u.first);
             _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8), u.second);
-            return out + 16;
+            return out + 15;
         }
         out = writeUnitGroup(u.first, keep & 0xFF, out);
         return writeUnitGroup(u.second, keep >> 8 & 0xFF, out);

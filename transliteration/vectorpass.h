@@ -13,6 +13,7 @@
 
 #include "vectortables.h"
 
+#include <array>
 #include <cstdint>
 
 namespace Transliteration {
@@ -27,35 +28,105 @@ struct VectorPass
     using V = typename Level::Vector;
     static constexpr int width = Level::width;
 
-    static V table(const VectorTables::Table16 &entries) { return Level::table(entries.data()); }
+    // Each 16-entry table repeated in every 16 bytes of a vector, so that a
+    // step loads it whole, and every constant a step uses read from memory,
+    // which costs one load where building it in a register costs three
+    // instructions.
+    template<std::size_t entries>
+    using Wide = std::array<Byte, entries / 16 * width>;
 
-    // An index into a 64-entry table, with the bits that choose among its
-    // four 16-entry quarters moved to where a blend reads them.
+    template<std::size_t entries>
+    static constexpr Wide<entries> widen(const std::array<std::uint8_t, entries> &table)
+    {
+        Wide<entries> wide{};
+        for (std::size_t at = 0; at < wide.size(); ++at)
+            wide[at] = table[at / width * 16 + at % 16];
+        return wide;
+    }
+
+    // A 64-entry table as lookup64() reads it.
+    static constexpr Wide<64> widenQuarters(const VectorTables::Table64 &table)
+    {
+        Wide<64> wide = widen(table);
+        for (std::size_t at = wide.size(); at-- > width;)
+            wide[at] ^= wide[at - width];
+        return wide;
+    }
+
+    static constexpr std::array<Byte, width> fill(Byte byte)
+    {
+        std::array<Byte, width> lanes{};
+        for (Byte &lane : lanes)
+            lane = byte;
+        return lanes;
+    }
+
+    template<Byte byte>
+    alignas(width) static constexpr std::array<Byte, width> filled = fill(byte);
+
+    template<Byte byte>
+    static V splat()
+    {
+        return Level::loadAligned(fromMemory(filled<byte>.data()));
+    }
+
+    // The address of a constant, hidden from the compiler, which would
+    // otherwise see the constant and build it from immediates wherever it
+    // runs out of registers to keep it in.
+    static const Byte *fromMemory(const Byte *address)
+    {
+        asm("" : "+r"(address));
+        return address;
+    }
+
+    alignas(width) static constexpr Wide<64> asciiLetter = widenQuarters(tables.asciiLetter);
+    alignas(width) static constexpr Wide<64> asciiPairRole = widenQuarters(tables.asciiPairRole);
+    alignas(width) static constexpr Wide<64> extendedLetter = widenQuarters(tables.extendedLetter);
+    alignas(width) static constexpr Wide<64> extendedPairRole = widenQuarters(tables.extendedPairRole);
+
+    struct WideChoice
+    {
+        Wide<16> secondClass;
+        Wide<16> code;
+    };
+    static constexpr std::array<WideChoice, VectorTables::maxChoices> widenChoices()
+    {
+        std::array<WideChoice, VectorTables::maxChoices> wide{};
+        for (std::size_t c = 0; c < wide.size(); ++c)
+            wide[c] = { widen(tables.pairChoices[c].secondClass), widen(tables.pairChoices[c].code) };
+        return wide;
+    }
+    alignas(width) static constexpr std::array<WideChoice, VectorTables::maxChoices> pairChoices
+        = widenChoices();
+
+    // An index into a 64-entry table, and the same less 16, 32 and 48: the
+    // index into each quarter of the table, negative (which a shuffle reads
+    // as 0) for the quarters before the index's own.
     struct Index
     {
         explicit Index(V index)
-            : value(index)
-            , quarterBit4(Level::template shiftWordsLeft<3>(index))
-            , quarterBit5(Level::template shiftWordsLeft<2>(index))
+            : quarters{ index, Level::subtract(index, splat<16>()),
+                        Level::subtract(index, splat<32>()), Level::subtract(index, splat<48>()) }
         {
         }
-        V value;
-        V quarterBit4;
-        V quarterBit5;
+        V quarters[4];
     };
 
     // The entry of a 64-entry table for each index below 64; the lanes of
-    // other indexes hold bytes of no meaning, which the caller masks.
-    static V lookup64(const VectorTables::Table64 &entries, const Index &index)
+    // other indexes hold bytes of no meaning, which the caller masks. The
+    // table is kept as its first quarter and then each quarter XORed with
+    // the one before, so that the shuffles of an index's own quarter and of
+    // those before it XOR to its entry; the quarters after it give 0.
+    static V lookup64(const Wide<64> &entries, const Index &index)
     {
-        const std::uint8_t *const quarters = entries.data();
-        const V low = Level::blend(Level::shuffle(Level::table(quarters), index.value),
-                                   Level::shuffle(Level::table(quarters + 16), index.value),
-                                   index.quarterBit4);
-        const V high = Level::blend(Level::shuffle(Level::table(quarters + 32), index.value),
-                                    Level::shuffle(Level::table(quarters + 48), index.value),
-                                    index.quarterBit4);
-        return Level::blend(low, high, index.quarterBit5);
+        const Byte *const quarters = entries.data();
+        const V low = Level::bitXor(Level::shuffle(Level::loadAligned(quarters), index.quarters[0]),
+                                    Level::shuffle(Level::loadAligned(quarters + width),
+                                                   index.quarters[1]));
+        const V high
+            = Level::bitXor(Level::shuffle(Level::loadAligned(quarters + 2 * width), index.quarters[2]),
+                            Level::shuffle(Level::loadAligned(quarters + 3 * width), index.quarters[3]));
+        return Level::bitXor(low, high);
     }
 
     // The code of the pair whose first letter has `firstId` and whose second
@@ -64,11 +135,12 @@ struct VectorPass
     {
         V code = Level::zero();
         for (std::size_t c = 0; c < tables.choices; ++c) {
-            const VectorTables::PairChoice &choice = tables.pairChoices[c];
-            const V matches
-                = Level::equal(Level::shuffle(table(choice.secondClass), firstId), secondClass);
+            const WideChoice &choice = pairChoices[c];
+            const V matches = Level::equal(
+                Level::shuffle(Level::loadAligned(choice.secondClass.data()), firstId), secondClass);
             code = Level::bitOr(
-                code, Level::bitAnd(Level::shuffle(table(choice.code), firstId), matches));
+                code, Level::bitAnd(Level::shuffle(Level::loadAligned(choice.code.data()), firstId),
+                                    matches));
         }
         return code;
     }
@@ -77,182 +149,187 @@ struct VectorPass
     // `leadIsC5` tells.
     static V sameLead(V entry, V leadIsC5)
     {
-        return Level::equal(Level::bitAnd(entry, Level::splat(VectorTables::leadC5)),
-                            Level::bitAnd(leadIsC5, Level::splat(VectorTables::leadC5)));
+        return Level::equal(Level::bitAnd(entry, splat<VectorTables::leadC5>()),
+                            Level::bitAnd(leadIsC5, splat<VectorTables::leadC5>()));
     }
 
     static V isNonZero(V v) { return Level::bitNot(Level::equal(v, Level::zero())); }
 
-    // Moves through the input `width` bytes a step, looking two bytes past
-    // the step for the rest of a key that starts in it. Within a step every
-    // byte's part is decided at once: a key's whole replacement (two bytes
-    // of Cyrillic) is written where the key starts, the key's other bytes
-    // write nothing, every other byte writes itself; then the bytes written
-    // are packed together. The bytes of a key that starts in the step and
-    // ends past it are skipped at the next step, which so starts where a key
-    // may start, as the scalar pass would. Keys are found as the scalar pass
-    // finds them, which needs no more than the bytes around each one: no
-    // letter both starts and ends pairs, so a letter that can start a pair
-    // always does when its second follows. The same bytes as the scalar pass,
-    // byte for byte. Stops where fewer than width + 8 bytes are left, for
-    // the scalar pass to finish; writes at most twice as many bytes as it
-    // reads, and up to 8 bytes past them that the rest of the output covers.
+    // Moves through the input `step` bytes at a time, looking at `width`: the
+    // last two lanes only show the rest of a key that starts before them.
+    // Within a step every byte's part is decided at once: a key's whole
+    // replacement (two bytes of Cyrillic) is written where the key starts,
+    // the key's other bytes write nothing, every other byte writes itself;
+    // then the bytes written are packed together. Keys are found as the
+    // scalar pass finds them, which needs no more than the bytes around each
+    // one: no letter both starts and ends pairs, so a letter that can start a
+    // pair always does when its second follows. What a step carries to the
+    // next is which of its first two lanes a key of this step took, so the
+    // next step's loads never wait for this step's work. The same bytes as
+    // the scalar pass, byte for byte. Stops where fewer than width + 8 bytes
+    // are left, where a key may start, for the scalar pass to finish; writes
+    // at most twice as many bytes as it reads, and up to 8 bytes past them
+    // that the rest of the output covers.
     static const Byte *convertUtf8(const Byte *in, const Byte *end, Byte *&out)
     {
+        constexpr int step = width - 2;
         Byte *o = out;
+        // The lanes at the start of this step that the last step's keys took.
+        V carried = Level::zero();
         while (end - in >= width + 8) {
             const V b0 = Level::load(in);
-            const V b1 = Level::load(in + 1);
-            const V b2 = Level::load(in + 2);
+            const V b1 = Level::shiftLanesOut(b0);
+            const V isAscii = Level::greater(b0, splat<0x3F>());
+            const V isLead
+                = Level::equal(Level::bitAnd(b0, splat<0xFE>()), splat<0xC4>());
+            if (Level::mask(Level::bitOr(Level::bitOr(isAscii, isLead), carried)) == 0) {
+                Level::store(o, b0);
+                o += step;
+                in += step;
+                continue;
+            }
 
             // ASCII letters, from 0x40 to 0x7F.
-            const Index ascii0(Level::subtract(b0, Level::splat(0x40)));
-            const V isAscii0 = Level::greater(b0, Level::splat(0x3F));
-            const V letter = Level::bitAnd(isAscii0, lookup64(tables.asciiLetter, ascii0));
-            const V firstId = Level::bitAnd(isAscii0,
-                                            Level::bitAnd(lookup64(tables.asciiPairRole, ascii0),
-                                                          Level::splat(VectorTables::firstIdBits)));
+            const Index asciiIndex(Level::subtract(b0, splat<0x40>()));
+            const V letter = Level::bitAnd(isAscii, lookup64(asciiLetter, asciiIndex));
+            const V role = Level::bitAnd(isAscii, lookup64(asciiPairRole, asciiIndex));
 
-            // A letter of two bytes starting here.
-            const V extendedEntry
-                = lookup64(tables.extendedLetter, Index(Level::bitAnd(b1, Level::splat(0x3F))));
-            const V extended = Level::bitAnd(isLetterStart(b0, b1, extendedEntry),
-                                             Level::bitAnd(extendedEntry, Level::splat(0x7F)));
+            // A letter of two bytes starting here, looked up by its second byte.
+            const Index extendedIndex(Level::bitAnd(b1, splat<0x3F>()));
+            const V extendedStart = Level::bitAnd(
+                isLead, Level::equal(Level::bitAnd(b1, splat<0xC0>()), splat<0x80>()));
+            const V leadIsC5 = Level::equal(b0, splat<0xC5>());
+            const V extendedEntry = lookup64(extendedLetter, extendedIndex);
+            const V extended
+                = Level::bitAnd(Level::bitAnd(extendedStart, sameLead(extendedEntry, leadIsC5)),
+                                Level::bitAnd(extendedEntry, splat<0x7F>()));
+            const V extendedRole = lookup64(extendedPairRole, extendedIndex);
+            const V extendedClass = Level::bitAnd(
+                Level::bitAnd(extendedStart, sameLead(extendedRole, leadIsC5)),
+                Level::bitAnd(extendedRole, splat<VectorTables::secondClassBits>()));
 
-            // The class of the letter after this byte, of one byte or of two.
-            const V isAscii1 = Level::greater(b1, Level::splat(0x3F));
-            const V asciiSecond = Level::bitAnd(
-                isAscii1,
-                Level::bitAnd(
-                    lookup64(tables.asciiPairRole, Index(Level::subtract(b1, Level::splat(0x40)))),
-                    Level::splat(VectorTables::secondClassBits)));
-            const V extendedRole
-                = lookup64(tables.extendedPairRole, Index(Level::bitAnd(b2, Level::splat(0x3F))));
-            const V extendedSecond = Level::bitAnd(
-                isLetterStart(b1, b2, extendedRole),
-                Level::bitAnd(extendedRole, Level::splat(VectorTables::secondClassBits)));
-            const V pair = pairCode(firstId, Level::bitOr(asciiSecond, extendedSecond));
+            // The class of the letter after each byte, of one byte or of two.
+            const V nextClass = Level::shiftLanesOut(Level::bitOr(
+                Level::bitAnd(role, splat<VectorTables::secondClassBits>()), extendedClass));
+            const V pair
+                = pairCode(Level::bitAnd(role, splat<VectorTables::firstIdBits>()), nextClass);
 
             const V pairs = isNonZero(pair);
-            const V longPairs = Level::bitAnd(pairs, isNonZero(extendedSecond));
+            const V longPairs
+                = Level::bitAnd(pairs, Level::shiftLanesOut(isNonZero(extendedClass)));
             const V afterPair = Level::shiftLanesIn(pairs);
             const V afterLongPair = Level::shiftLanesIn(longPairs);
             // A letter of two bytes that is itself the second of a pair is no letter of its own.
             const V twoBytes = Level::bitAnd(isNonZero(extended), Level::bitNot(afterLongPair));
             const V letters
                 = Level::bitAnd(isNonZero(letter), Level::bitNot(Level::bitOr(pairs, afterPair)));
-            const V silent
+            const V taken
                 = Level::bitOr(Level::bitOr(afterPair, Level::shiftLanesIn(afterLongPair)),
                                Level::shiftLanesIn(twoBytes));
+            // A key that starts in the last two lanes is found again by the
+            // next step, which takes the same lanes for it.
+            const V silent
+                = Level::bitOr(Level::bitOr(taken, carried), Level::loadAligned(lookAheadLanes.data()));
+            carried = Level::lastTwoLanesFirst(taken);
+
             const V code = Level::bitOr(
                 pair,
                 Level::bitOr(Level::bitAnd(twoBytes, extended), Level::bitAnd(letters, letter)));
-            const V written = isNonZero(code);
-
-            if (Level::mask(Level::bitOr(written, silent)) == 0) {
-                Level::store(o, b0);
-                o += width;
-            } else {
-                // Offset from U+0400: D0 80 to D0 BF, then D1 80 to D1 9F.
-                const V offset = Level::subtract(code, Level::splat(1));
-                const V high = Level::bitOr(
-                    Level::splat(0xD0),
-                    Level::bitAnd(Level::greater(offset, Level::splat(0x3F)), Level::splat(1)));
-                const V low
-                    = Level::bitOr(Level::splat(0x80), Level::bitAnd(offset, Level::splat(0x3F)));
-                o = Level::writeInterleaved(Level::blend(b0, high, written), low,
-                                            Level::bitNot(silent), written, o);
-            }
-            // The bytes of the keys that start in the last two lanes and go on past the step.
-            constexpr int last = width - 1;
-            const std::uint32_t pairMask = Level::mask(pairs);
-            const std::uint32_t longPairMask = Level::mask(longPairs);
-            in += width
-                + int((pairMask >> last & 1) + (longPairMask >> last & 1)
-                      + (longPairMask >> (last - 1) & 1) + (Level::mask(twoBytes) >> last & 1));
+            const V written = Level::bitAnd(isNonZero(code), Level::bitNot(silent));
+            // Offset from U+0400: D0 80 to D0 BF, then D1 80 to D1 9F.
+            const V offset = Level::subtract(code, splat<1>());
+            const V high = Level::bitOr(
+                splat<0xD0>(),
+                Level::bitAnd(Level::greater(offset, splat<0x3F>()), splat<1>()));
+            const V low
+                = Level::bitOr(splat<0x80>(), Level::bitAnd(offset, splat<0x3F>()));
+            o = Level::writeInterleaved(Level::blend(b0, high, written), low,
+                                        Level::bitNot(silent), written, o);
+            in += step;
         }
         out = o;
-        return in;
+        const std::uint32_t taken = Level::mask(carried);
+        return in + int((taken & 1) + (taken & taken >> 1 & 1));
     }
 
-    // The lanes where `lead` is C4 or C5, `next` a continuation byte and
-    // `entry` (looked up by the continuation) has the same lead.
-    static V isLetterStart(V lead, V next, V entry)
+    // The last two lanes, which only look ahead.
+    static constexpr std::array<Byte, width> makeLookAheadLanes()
     {
-        const V isLead = Level::equal(Level::bitAnd(lead, Level::splat(0xFE)), Level::splat(0xC4));
-        const V continues
-            = Level::equal(Level::bitAnd(next, Level::splat(0xC0)), Level::splat(0x80));
-        return Level::bitAnd(Level::bitAnd(isLead, continues),
-                             sameLead(entry, Level::equal(lead, Level::splat(0xC5))));
+        std::array<Byte, width> lanes{};
+        lanes[width - 2] = lanes[width - 1] = 0xFF;
+        return lanes;
     }
+    alignas(width) static constexpr std::array<Byte, width> lookAheadLanes = makeLookAheadLanes();
 
-    // The same for UTF-16, `width` code units a step, looking one unit past
-    // the step: a key's replacement is one unit, written in the key's place,
-    // and the second letter of a pair writes nothing. The same units as the
-    // scalar pass, unit for unit. Stops where fewer than width + 1 units are
-    // left; never writes past the units it read.
+    // The same for UTF-16, `step` units at a time, looking at `width`: the
+    // last lane only shows the second of a pair that starts before it. A
+    // key's replacement is one unit, written in the key's place, and the
+    // second letter of a pair writes nothing; what a step carries to the next
+    // is whether its last pair took the next step's first unit. The same
+    // units as the scalar pass, unit for unit. Stops where fewer than width
+    // units are left, where a key may start; never writes past the units it
+    // read.
     static const char16_t *convertUtf16(const char16_t *in, const char16_t *end, char16_t *&out)
     {
+        constexpr int step = width - 1;
+        constexpr std::uint64_t stepLanes = (std::uint64_t(1) << step) - 1;
         char16_t *o = out;
-        while (end - in >= width + 1) {
+        std::uint64_t carried = 0;
+        while (end - in >= width) {
             const typename Level::Units units = Level::loadUnits(in);
-            const typename Level::Units next = Level::loadUnits(in + 1);
-            const V low0 = Level::lowBytes(units);
-            const V high0 = Level::highBytes(units);
-            const V low1 = Level::lowBytes(next);
-            const V high1 = Level::highBytes(next);
+            const V low = Level::lowBytes(units);
+            const V high = Level::highBytes(units);
+            const V ascii = Level::bitAnd(Level::equal(high, Level::zero()),
+                                          Level::greater(low, splat<0x3F>()));
+            const V extended = isExtended(high, low);
+            if (carried == 0 && Level::mask(Level::bitOr(ascii, extended)) == 0) {
+                o = Level::writeUnits(units, stepLanes, o);
+                in += step;
+                continue;
+            }
 
-            const V ascii0 = Level::bitAnd(Level::equal(high0, Level::zero()),
-                                           Level::greater(low0, Level::splat(0x3F)));
-            const Index index0(Level::subtract(low0, Level::splat(0x40)));
-            const V letter = Level::bitAnd(ascii0, lookup64(tables.asciiLetter, index0));
-            const V firstId = Level::bitAnd(ascii0,
-                                            Level::bitAnd(lookup64(tables.asciiPairRole, index0),
-                                                          Level::splat(VectorTables::firstIdBits)));
-            const V extendedEntry
-                = lookup64(tables.extendedLetter, Index(Level::bitAnd(low0, Level::splat(0x3F))));
+            const Index asciiIndex(Level::subtract(low, splat<0x40>()));
+            const V letter = Level::bitAnd(ascii, lookup64(asciiLetter, asciiIndex));
+            const V role = Level::bitAnd(ascii, lookup64(asciiPairRole, asciiIndex));
+            const Index extendedIndex(Level::bitAnd(low, splat<0x3F>()));
+            const V leadIsC5 = extendedLeadIsC5(low);
+            const V extendedEntry = lookup64(extendedLetter, extendedIndex);
             const V extendedLetter
-                = Level::bitAnd(Level::bitAnd(isExtended(high0, low0),
-                                              sameLead(extendedEntry, extendedLeadIsC5(low0))),
-                                Level::bitAnd(extendedEntry, Level::splat(0x7F)));
+                = Level::bitAnd(Level::bitAnd(extended, sameLead(extendedEntry, leadIsC5)),
+                                Level::bitAnd(extendedEntry, splat<0x7F>()));
+            const V extendedRole = lookup64(extendedPairRole, extendedIndex);
+            const V extendedClass = Level::bitAnd(
+                Level::bitAnd(extended, sameLead(extendedRole, leadIsC5)),
+                Level::bitAnd(extendedRole, splat<VectorTables::secondClassBits>()));
 
-            const V ascii1 = Level::bitAnd(Level::equal(high1, Level::zero()),
-                                           Level::greater(low1, Level::splat(0x3F)));
-            const V asciiSecond = Level::bitAnd(
-                ascii1,
-                Level::bitAnd(lookup64(tables.asciiPairRole,
-                                       Index(Level::subtract(low1, Level::splat(0x40)))),
-                              Level::splat(VectorTables::secondClassBits)));
-            const V extendedRole
-                = lookup64(tables.extendedPairRole, Index(Level::bitAnd(low1, Level::splat(0x3F))));
-            const V extendedSecond = Level::bitAnd(
-                Level::bitAnd(isExtended(high1, low1),
-                              sameLead(extendedRole, extendedLeadIsC5(low1))),
-                Level::bitAnd(extendedRole, Level::splat(VectorTables::secondClassBits)));
-            const V pair = pairCode(firstId, Level::bitOr(asciiSecond, extendedSecond));
+            const V nextClass = Level::shiftLanesOut(Level::bitOr(
+                Level::bitAnd(role, splat<VectorTables::secondClassBits>()), extendedClass));
+            const V pair
+                = pairCode(Level::bitAnd(role, splat<VectorTables::firstIdBits>()), nextClass);
             const V pairStarts = isNonZero(pair);
             const V code = Level::blend(Level::bitOr(letter, extendedLetter), pair, pairStarts);
 
             const std::uint64_t pairs = Level::mask(pairStarts);
-            const std::uint64_t lanes = (std::uint64_t(1) << width) - 1;
-            o = Level::writeUnits(Level::replaceUnits(units, code), ~(pairs << 1) & lanes, o);
-            in += width + int(pairs >> (width - 1) & 1);
+            o = Level::writeUnits(Level::replaceUnits(units, code),
+                                  ~(pairs << 1 | carried) & stepLanes, o);
+            carried = pairs >> (step - 1) & 1;
+            in += step;
         }
         out = o;
-        return in;
+        return in + carried;
     }
 
     // A code point from U+0100 to U+017F, as high and low bytes.
     static V isExtended(V high, V low)
     {
-        return Level::bitAnd(Level::equal(high, Level::splat(1)),
-                             Level::equal(Level::bitAnd(low, Level::splat(0x80)), Level::zero()));
+        return Level::bitAnd(Level::equal(high, splat<1>()),
+                             Level::equal(Level::bitAnd(low, splat<0x80>()), Level::zero()));
     }
 
     // From U+0140 on, a letter's UTF-8 lead is C5.
     static V extendedLeadIsC5(V low)
     {
-        return Level::equal(Level::bitAnd(low, Level::splat(0x40)), Level::splat(0x40));
+        return Level::equal(Level::bitAnd(low, splat<0x40>()), splat<0x40>());
     }
 };
 
