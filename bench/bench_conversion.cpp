@@ -14,8 +14,10 @@
 //
 // The sample text repeats one paragraph, which a branch predictor learns;
 // with SLOVOPLET_REAL_TEXT naming a file of real text (bench/real-text.sh
-// makes one), the conversions run on it too. Each vector level runs beside
-// the scalar pass, on both texts and in both passes, UTF-16 and UTF-8.
+// makes one), the conversions run on it too, and with SLOVOPLET_TEXT_KINDS
+// naming a folder of other kinds of text (bench/text-kinds.sh), on each of
+// them. Each vector level runs beside the scalar pass, on every text and in
+// both passes, UTF-16 and UTF-8.
 #include "cyrillictolatin.h"
 #include "latintocyrillic.h"
 #include "mainwindow.h"
@@ -25,7 +27,9 @@
 #include "utf8transliterator.h"
 #include "vectorlevel.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <QApplication>
 #include <QPushButton>
@@ -66,12 +70,54 @@ const char *memoryName(Memory memory)
     return memory == Memory::Warm ? "warm" : "fresh";
 }
 
-// The real text's first `length` units, read over again if it is shorter.
-QString realText(int length)
+// A text that the levels are set on: the sample's repeated paragraph, the
+// real text of SLOVOPLET_REAL_TEXT, or one of the kinds of text in the folder
+// SLOVOPLET_TEXT_KINDS (bench/text-kinds.sh makes them), by the name that
+// its benchmarks carry.
+struct TextKind
 {
-    QFile file(qEnvironmentVariable("SLOVOPLET_REAL_TEXT"));
+    std::string name;
+    QString file;
+};
+
+// "pair-letters.txt" as "PairLettersText".
+std::string kindName(const QString &fileName)
+{
+    std::string name;
+    bool capital = true;
+    for (QChar c : QFileInfo(fileName).completeBaseName()) {
+        if (c == QLatin1Char('-')) {
+            capital = true;
+            continue;
+        }
+        name += char(capital ? c.toUpper().toLatin1() : c.toLatin1());
+        capital = false;
+    }
+    return name + "Text";
+}
+
+const std::vector<TextKind> &textKinds()
+{
+    static const std::vector<TextKind> kinds = [] {
+        std::vector<TextKind> found{ { "Text", QString() } };
+        if (!qEnvironmentVariableIsEmpty("SLOVOPLET_REAL_TEXT"))
+            found.push_back({ "RealText", qEnvironmentVariable("SLOVOPLET_REAL_TEXT") });
+        const QDir folder(qEnvironmentVariable("SLOVOPLET_TEXT_KINDS"));
+        if (!qEnvironmentVariableIsEmpty("SLOVOPLET_TEXT_KINDS")) {
+            for (const QString &file : folder.entryList({ QStringLiteral("*.txt") }, QDir::Files))
+                found.push_back({ kindName(file), folder.filePath(file) });
+        }
+        return found;
+    }();
+    return kinds;
+}
+
+// The file's first `length` units, read over again if it is shorter.
+QString fileText(const QString &fileName, int length)
+{
+    QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read SLOVOPLET_REAL_TEXT\n");
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(fileName));
         std::exit(1);
     }
     const QString whole = QString::fromUtf8(file.readAll());
@@ -81,15 +127,14 @@ QString realText(int length)
     return text;
 }
 
-enum class Text { Prose, Real };
-
-const QString &sample(int length, Text kind = Text::Prose)
+const QString &sample(int length, const TextKind &kind = textKinds().front())
 {
-    static std::map<std::pair<int, Text>, QString> texts;
-    auto it = texts.find({ length, kind });
+    static std::map<std::pair<int, std::string>, QString> texts;
+    auto it = texts.find({ length, kind.name });
     if (it == texts.end()) {
-        QString text = kind == Text::Prose ? Reference::serbianLatinText(length) : realText(length);
-        it = texts.emplace(std::make_pair(length, kind), std::move(text)).first;
+        QString text = kind.file.isEmpty() ? Reference::serbianLatinText(length)
+                                           : fileText(kind.file, length);
+        it = texts.emplace(std::make_pair(length, kind.name), std::move(text)).first;
     }
     return it->second;
 }
@@ -104,7 +149,8 @@ void countBytes(benchmark::State &state)
 // regime two untimed runs first leave a freed buffer of the result's size in
 // the heap.
 template<typename Work>
-void measureOnSample(benchmark::State &state, Work work, Memory memory, Text kind = Text::Prose)
+void measureOnSample(benchmark::State &state, Work work, Memory memory,
+                     const TextKind &kind = textKinds().front())
 {
     useMemory(memory);
     const QString &text = sample(int(state.range(0)), kind);
@@ -152,7 +198,7 @@ void registerOnSample(const char *name, Conversion work, Memory memory,
 
 // The UTF-8 pass as the command line drives it: 1 MiB blocks into an
 // output buffer that keeps its capacity from block to block.
-void measureUtf8(benchmark::State &state, Text kind)
+void measureUtf8(benchmark::State &state, const TextKind &kind)
 {
     useMemory(Memory::Warm);
     const QByteArray bytes = sample(int(state.range(0)), kind).toUtf8();
@@ -170,7 +216,7 @@ void measureUtf8(benchmark::State &state, Text kind)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-void copyUtf8(benchmark::State &state, Text kind)
+void copyUtf8(benchmark::State &state, const TextKind &kind)
 {
     useMemory(Memory::Warm);
     const QByteArray bytes = sample(int(state.range(0)), kind).toUtf8();
@@ -182,35 +228,30 @@ void copyUtf8(benchmark::State &state, Text kind)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-const char *textName(Text kind)
-{
-    return kind == Text::Prose ? "Text" : "RealText";
-}
-
 // Each level's conversion, both passes, at 10 million units of each text,
 // and the copies they are set beside.
-void registerLevels(Text kind)
+void registerLevels(const TextKind &kind)
 {
-    const std::string text = textName(kind);
-    benchmark::RegisterBenchmark(("warm/copy" + text).c_str(), [kind](benchmark::State &state) {
+    const std::string &text = kind.name;
+    benchmark::RegisterBenchmark(("warm/copy" + text).c_str(), [&kind](benchmark::State &state) {
         measureOnSample(state, copyText, Memory::Warm, kind);
     })->Arg(10 * million);
-    benchmark::RegisterBenchmark(("warm/copyUtf8" + text).c_str(), [kind](benchmark::State &state) {
-        copyUtf8(state, kind);
-    })->Arg(10 * million);
+    benchmark::RegisterBenchmark(("warm/copyUtf8" + text).c_str(),
+                                 [&kind](benchmark::State &state) { copyUtf8(state, kind); })
+        ->Arg(10 * million);
     const std::string convert = "warm/convert" + text;
     const std::string convertUtf8 = "warm/convertUtf8" + text;
     for (Transliteration::VectorLevel level : Transliteration::availableVectorLevels()) {
         const std::string suffix = '.' + Transliteration::vectorLevelName(level).toStdString();
         benchmark::RegisterBenchmark((convert + suffix).c_str(),
-                                     [kind, level](benchmark::State &state) {
+                                     [&kind, level](benchmark::State &state) {
                                          Transliteration::setVectorLevel(level);
                                          measureOnSample(state, Transliteration::latinToCyrillic,
                                                          Memory::Warm, kind);
                                      })
             ->Arg(10 * million);
         benchmark::RegisterBenchmark((convertUtf8 + suffix).c_str(),
-                                     [kind, level](benchmark::State &state) {
+                                     [&kind, level](benchmark::State &state) {
                                          Transliteration::setVectorLevel(level);
                                          measureUtf8(state, kind);
                                      })
@@ -272,9 +313,8 @@ void registerConversions()
                      { thousand, million, 10 * million });
     registerOnSample("convertTextStepByStep", Reference::latinToCyrillic, Memory::Warm,
                      { thousand, million });
-    registerLevels(Text::Prose);
-    if (!qEnvironmentVariableIsEmpty("SLOVOPLET_REAL_TEXT"))
-        registerLevels(Text::Real);
+    for (const TextKind &kind : textKinds())
+        registerLevels(kind);
 }
 
 BENCHMARK(clickConvert)->Arg(million)->Arg(10 * million)->Unit(benchmark::kMillisecond);
@@ -339,10 +379,10 @@ private:
     void printLevelRatios() const
     {
         const std::string length = std::to_string(10 * million);
-        for (const char *text : { "Text", "RealText" }) {
+        for (const TextKind &kind : textKinds()) {
             for (const char *pass : { "", "Utf8" }) {
-                const std::string convert = std::string("warm/convert") + pass + text;
-                const std::string copy = std::string("warm/copy") + pass + text;
+                const std::string convert = std::string("warm/convert") + pass + kind.name;
+                const std::string copy = std::string("warm/copy") + pass + kind.name;
                 for (Transliteration::VectorLevel level :
                      Transliteration::availableVectorLevels()) {
                     const std::string name

@@ -2,14 +2,16 @@
 # SPDX-FileCopyrightText: 2026 The Slovoplet developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# cli-throughput.sh SLOVOPLET-CLI [WORK-DIR] [REAL-TEXT]
+# cli-throughput.sh SLOVOPLET-CLI [WORK-DIR] [REAL-TEXT] [DISK-DIR]
 # Converts 256 MB of Serbian prose in the Latin script from a file on a tmpfs
 # into a file beside it, and sets the time beside the floor of a converter
 # (bench_io_floor, built beside the program: the same reads and an output of
 # the same size written from memory) and beside `cat`, which copies file to
 # file inside the kernel; the same for REAL-TEXT (real messages shuffled,
 # bench/real-text.sh, which a branch predictor cannot learn as it learns the
-# repeated prose), and for each vector level. Then `uconv -x` and `sed -f`
+# repeated prose) and for 256 MB of each kind of text that bench/text-kinds.sh
+# makes, at each vector level; then the prose (or REAL-TEXT) from a file in
+# DISK-DIR, a folder on a disk, into a file beside it. Then `uconv -x` and `sed -f`
 # with the same 70 replacements, taken from the program's own letter table
 # with its pairs first, on a 16 MB slice with their time scaled up; all
 # three outputs of that slice must be byte-identical. Then the peak memory
@@ -68,22 +70,33 @@ best() { # COMMAND...: the shortest wall time of three runs
 }
 ratio() { awk -v a="$1" -v b="$2" -v s="${3:-1}" 'BEGIN { printf "%.2f\n", a * s / b }'; }
 
-# throughput LABEL FILE: slovoplet-cli at every level against the floor and cat
+# throughput LABEL FILE [OUT-DIR]: slovoplet-cli at every level against the
+# floor and cat, the outputs in OUT-DIR (the work folder unless given)
 throughput() {
-    local label=$1 file=$2 out_size floor_time cat_time level time
-    "$cli" "$file" >"$work/out.cli"
-    out_size=$(stat -c %s "$work/out.cli")
-    floor_time=$(best "$floor" "$file" "$work/out.floor" "$out_size")
-    cat_time=$(best into "$work/out.cat" cat "$file")
+    local label=$1 file=$2 dir=${3:-$work} out_size floor_time cat_time level time
+    "$cli" "$file" >"$dir/out.cli"
+    out_size=$(stat -c %s "$dir/out.cli")
+    floor_time=$(best "$floor" "$file" "$dir/out.floor" "$out_size")
+    cat_time=$(best into "$dir/out.cat" cat "$file")
     echo "$label: input $(stat -c %s "$file") bytes, output $out_size bytes; floor $floor_time s, cat $cat_time s"
     for level in scalar sse4.1 avx2; do
-        time=$(SLOVOPLET_VECTOR_LEVEL=$level best into "$work/out.level" "$cli" "$file")
-        cmp -s "$work/out.level" "$work/out.cli" || { echo "$level gives other bytes" >&2; exit 1; }
+        time=$(SLOVOPLET_VECTOR_LEVEL=$level best into "$dir/out.level" "$cli" "$file")
+        cmp -s "$dir/out.level" "$dir/out.cli" || { echo "$level gives other bytes" >&2; exit 1; }
         echo "  $level: $time s; / floor $(ratio "$time" "$floor_time"), / cat $(ratio "$time" "$cat_time")"
     done
+    rm -f "$dir/out.cli" "$dir/out.floor" "$dir/out.cat" "$dir/out.level"
 }
 throughput "prose" "$prose"
+latin=${3:-$prose}
 [ -n "${3:-}" ] && throughput "real text" "$3"
+bash "$source_dir/bench/text-kinds.sh" "$cli" "$work/kinds" 256 "$latin"
+for kind in "$work"/kinds/*.txt; do throughput "$(basename "$kind" .txt)" "$kind"; done
+if [ -n "${4:-}" ]; then
+    mkdir -p "$4"
+    cp "$latin" "$4/latin.txt"
+    throughput "$(basename "$latin") on disk" "$4/latin.txt" "$4"
+    rm "$4/latin.txt"
+fi
 
 size=$(stat -c %s "$prose")
 scale=$(awk -v a="$size" -v b="$(stat -c %s "$slice")" 'BEGIN { printf "%.3f\n", a / b }')

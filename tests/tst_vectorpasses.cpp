@@ -33,12 +33,14 @@ private slots:
     void matchesScalarOnUtf16();
     void matchesScalarOnRealText_data();
     void matchesScalarOnRealText();
+    void matchesScalarOnTextKinds_data();
+    void matchesScalarOnTextKinds();
     void findsPlantedFault_data();
     void findsPlantedFault();
 
 private:
-    enum class Pieces { Bytes, Letters, LettersAndStrays };
     static void addLevelRows();
+    static void addKindRows();
 };
 
 namespace {
@@ -140,6 +142,80 @@ QByteArray scalarUtf8(const QByteArray &bytes)
 QString scalarUtf16(const QString &text)
 {
     return convertScalar([&] { return Transliteration::latinToCyrillic(text); });
+}
+
+// The kinds of text that the benchmarks set the levels on, as
+// bench/text-kinds.py draws them, a few thousand bytes each: ASCII with no
+// letter of the table, ASCII dense in the letters that start pairs, text
+// dense in the letters of two bytes; and a Latin text in Cyrillic, and line
+// by line in both scripts.
+enum class Kind { Ascii, PairLetters, Diacritics, Cyrillic, MixedScripts };
+const char *const kindNames[]
+    = { "ASCII without letters", "pair letters", "diacritics", "Cyrillic", "mixed scripts" };
+
+QByteArray drawnText(const QStringList &pieces, QRandomGenerator &random)
+{
+    const int length = 1000 + random.bounded(4000);
+    QString text;
+    while (text.size() < length)
+        text += pieces[random.bounded(pieces.size())];
+    return text.toUtf8();
+}
+
+QByteArray latinFixture()
+{
+    QFile file(QStringLiteral(SLOVOPLET_FIXTURES "/messages.sr@latin.po"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray kindText(Kind kind, QRandomGenerator &random)
+{
+    const auto pieces = [](const char16_t *letters) {
+        QStringList list;
+        for (const char16_t *c = letters; *c != 0; ++c)
+            list.append(QString(QChar(*c)));
+        return list;
+    };
+    switch (kind) {
+    case Kind::Ascii:
+        return drawnText(pieces(u"0123456789  .,;:-+=()[]/#%*\n"), random);
+    case Kind::PairLetters:
+        return drawnText(pieces(u"lndlndjjLNDaeiou\u017e  \n"), random);
+    case Kind::Diacritics:
+        return drawnText(pieces(u"\u010d\u0107\u0111\u0161\u017e\u010c\u0106\u0110\u0160\u017d"
+                                u"aeiouDd\u017e \n"),
+                         random);
+    case Kind::Cyrillic:
+    case Kind::MixedScripts:
+        break;
+    }
+    const QByteArray latin = latinFixture();
+    const QByteArray cyrillic = scalarUtf8(latin);
+    if (kind == Kind::Cyrillic)
+        return cyrillic;
+    const QList<QByteArray> latinLines = latin.split('\n');
+    const QList<QByteArray> cyrillicLines = cyrillic.split('\n');
+    QByteArray mixed;
+    for (int line = 0; line < latinLines.size() && line < cyrillicLines.size(); ++line)
+        mixed += (line % 2 == 0 ? latinLines[line] : cyrillicLines[line]) + '\n';
+    return mixed;
+}
+
+// Whether the kernels in use give what the scalar pass gives on texts of
+// the kind, both passes.
+bool matchesScalarOnKind(Kind kind, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    for (int i = 0; i < 20; ++i) {
+        const QByteArray bytes = kindText(kind, random);
+        const QString text = QString::fromUtf8(bytes);
+        const QByteArray expectedBytes = scalarUtf8(bytes);
+        const QString expectedText = scalarUtf16(text);
+        if (convertInBlocks(bytes, random) != expectedBytes
+            || Transliteration::latinToCyrillic(text) != expectedText)
+            return false;
+    }
+    return true;
 }
 
 // Whether the kernels in use give what the scalar pass gives on every
@@ -254,21 +330,69 @@ void TestVectorPasses::matchesScalarOnRealText()
     QCOMPARE(Transliteration::latinToCyrillic(text), scalarUtf16(text));
 }
 
+void TestVectorPasses::addKindRows()
+{
+    QTest::addColumn<VectorLevel>("level");
+    QTest::addColumn<int>("kind");
+    const QList<VectorLevel> levels = Transliteration::availableVectorLevels();
+    if (levels.size() == 1)
+        QSKIP("this build or processor has no vector level");
+    for (VectorLevel level : levels.mid(1)) {
+        for (int kind = 0; kind < int(std::size(kindNames)); ++kind) {
+            const QByteArray name
+                = Transliteration::vectorLevelName(level).toLatin1() + ", " + kindNames[kind];
+            QTest::newRow(name.constData()) << level << kind;
+        }
+    }
+}
+
+void TestVectorPasses::matchesScalarOnTextKinds_data()
+{
+    addKindRows();
+}
+
+void TestVectorPasses::matchesScalarOnTextKinds()
+{
+    QFETCH(VectorLevel, level);
+    QFETCH(int, kind);
+    QVERIFY(Transliteration::setVectorLevel(level));
+    QRandomGenerator random(0xc0de + quint32(kind));
+    for (int i = 0; i < 20; ++i) {
+        const QByteArray bytes = kindText(Kind(kind), random);
+        QVERIFY(!bytes.isEmpty());
+        const QString text = QString::fromUtf8(bytes);
+        QCOMPARE(convertInBlocks(bytes, random), scalarUtf8(bytes));
+        QCOMPARE(convertWhole(bytes), scalarUtf8(bytes));
+        QCOMPARE(Transliteration::latinToCyrillic(text), scalarUtf16(text));
+    }
+}
+
 void TestVectorPasses::findsPlantedFault_data()
 {
     QTest::addColumn<VectorLevel>("level");
     QTest::addColumn<const VectorKernels *>("faulty");
+    QTest::addColumn<int>("kind");
     const QList<VectorLevel> levels = Transliteration::availableVectorLevels();
     if (levels.size() == 1)
         QSKIP("this build or processor has no vector level");
+    QList<QPair<VectorLevel, const VectorKernels *>> faulty;
 #ifdef SLOVOPLET_PLANTED_SSE41
-    if (levels.contains(VectorLevel::Sse41))
-        QTest::newRow("sse4.1") << VectorLevel::Sse41 << &Transliteration::faultySse41Kernels;
+    faulty.append({ VectorLevel::Sse41, &Transliteration::faultySse41Kernels });
 #endif
 #ifdef SLOVOPLET_PLANTED_AVX2
-    if (levels.contains(VectorLevel::Avx2))
-        QTest::newRow("avx2") << VectorLevel::Avx2 << &Transliteration::faultyAvx2Kernels;
+    faulty.append({ VectorLevel::Avx2, &Transliteration::faultyAvx2Kernels });
 #endif
+    // The kinds of text in which the faulty pair can appear; -1 for random letters.
+    const int kinds[] = { -1, int(Kind::PairLetters), int(Kind::Diacritics) };
+    for (const auto &[level, kernels] : faulty) {
+        if (!levels.contains(level))
+            continue;
+        for (int kind : kinds) {
+            const QByteArray name = Transliteration::vectorLevelName(level).toLatin1() + ", "
+                + (kind < 0 ? "random letters" : kindNames[kind]);
+            QTest::newRow(name.constData()) << level << kernels << kind;
+        }
+    }
 }
 
 // The level's own kernels pass the comparison; the same level over tables
@@ -277,10 +401,14 @@ void TestVectorPasses::findsPlantedFault()
 {
     QFETCH(VectorLevel, level);
     QFETCH(const VectorKernels *, faulty);
+    QFETCH(int, kind);
+    const auto matchesScalar = [kind] {
+        return kind < 0 ? matchesScalarOnRandomInput(1, 11) : matchesScalarOnKind(Kind(kind), 11);
+    };
     QVERIFY(Transliteration::setVectorLevel(level));
-    QVERIFY(matchesScalarOnRandomInput(1, 11));
+    QVERIFY(matchesScalar());
     Transliteration::useVectorKernels(*faulty);
-    QVERIFY(!matchesScalarOnRandomInput(1, 11));
+    QVERIFY(!matchesScalar());
 }
 
 QTEST_GUILESS_MAIN(TestVectorPasses)

@@ -82,7 +82,8 @@ struct VectorPass
     alignas(width) static constexpr Wide<64> asciiLetter = widenQuarters(tables.asciiLetter);
     alignas(width) static constexpr Wide<64> asciiPairRole = widenQuarters(tables.asciiPairRole);
     alignas(width) static constexpr Wide<64> extendedLetter = widenQuarters(tables.extendedLetter);
-    alignas(width) static constexpr Wide<64> extendedPairRole = widenQuarters(tables.extendedPairRole);
+    alignas(width) static constexpr Wide<64> extendedPairRole = widenQuarters(
+        tables.extendedPairRole);
 
     struct WideChoice
     {
@@ -93,11 +94,12 @@ struct VectorPass
     {
         std::array<WideChoice, VectorTables::maxChoices> wide{};
         for (std::size_t c = 0; c < wide.size(); ++c)
-            wide[c] = { widen(tables.pairChoices[c].secondClass), widen(tables.pairChoices[c].code) };
+            wide[c]
+                = { widen(tables.pairChoices[c].secondClass), widen(tables.pairChoices[c].code) };
         return wide;
     }
-    alignas(width) static constexpr std::array<WideChoice, VectorTables::maxChoices> pairChoices
-        = widenChoices();
+    alignas(width) static constexpr std::array<
+        WideChoice, VectorTables::maxChoices> pairChoices = widenChoices();
 
     // An index into a 64-entry table, and the same less 16, 32 and 48: the
     // index into each quarter of the table, negative (which a shuffle reads
@@ -120,12 +122,12 @@ struct VectorPass
     static V lookup64(const Wide<64> &entries, const Index &index)
     {
         const Byte *const quarters = entries.data();
-        const V low = Level::bitXor(Level::shuffle(Level::loadAligned(quarters), index.quarters[0]),
-                                    Level::shuffle(Level::loadAligned(quarters + width),
-                                                   index.quarters[1]));
-        const V high
-            = Level::bitXor(Level::shuffle(Level::loadAligned(quarters + 2 * width), index.quarters[2]),
-                            Level::shuffle(Level::loadAligned(quarters + 3 * width), index.quarters[3]));
+        const V low = Level::bitXor(
+            Level::shuffle(Level::loadAligned(quarters), index.quarters[0]),
+            Level::shuffle(Level::loadAligned(quarters + width), index.quarters[1]));
+        const V high = Level::bitXor(
+            Level::shuffle(Level::loadAligned(quarters + 2 * width), index.quarters[2]),
+            Level::shuffle(Level::loadAligned(quarters + 3 * width), index.quarters[3]));
         return Level::bitXor(low, high);
     }
 
@@ -137,10 +139,12 @@ struct VectorPass
         for (std::size_t c = 0; c < tables.choices; ++c) {
             const WideChoice &choice = pairChoices[c];
             const V matches = Level::equal(
-                Level::shuffle(Level::loadAligned(choice.secondClass.data()), firstId), secondClass);
+                Level::shuffle(Level::loadAligned(choice.secondClass.data()), firstId),
+                secondClass);
             code = Level::bitOr(
-                code, Level::bitAnd(Level::shuffle(Level::loadAligned(choice.code.data()), firstId),
-                                    matches));
+                code,
+                Level::bitAnd(Level::shuffle(Level::loadAligned(choice.code.data()), firstId),
+                              matches));
         }
         return code;
     }
@@ -180,8 +184,7 @@ struct VectorPass
             const V b0 = Level::load(in);
             const V b1 = Level::shiftLanesOut(b0);
             const V isAscii = Level::greater(b0, splat<0x3F>());
-            const V isLead
-                = Level::equal(Level::bitAnd(b0, splat<0xFE>()), splat<0xC4>());
+            const V isLead = Level::equal(Level::bitAnd(b0, splat<0xFE>()), splat<0xC4>());
             if (Level::mask(Level::bitOr(Level::bitOr(isAscii, isLead), carried)) == 0) {
                 Level::store(o, b0);
                 o += step;
@@ -228,8 +231,8 @@ struct VectorPass
                                Level::shiftLanesIn(twoBytes));
             // A key that starts in the last two lanes is found again by the
             // next step, which takes the same lanes for it.
-            const V silent
-                = Level::bitOr(Level::bitOr(taken, carried), Level::loadAligned(lookAheadLanes.data()));
+            const V silent = Level::bitOr(Level::bitOr(taken, carried),
+                                          Level::loadAligned(lookAheadLanes.data()));
             carried = Level::lastTwoLanesFirst(taken);
 
             const V code = Level::bitOr(
@@ -239,12 +242,10 @@ struct VectorPass
             // Offset from U+0400: D0 80 to D0 BF, then D1 80 to D1 9F.
             const V offset = Level::subtract(code, splat<1>());
             const V high = Level::bitOr(
-                splat<0xD0>(),
-                Level::bitAnd(Level::greater(offset, splat<0x3F>()), splat<1>()));
-            const V low
-                = Level::bitOr(splat<0x80>(), Level::bitAnd(offset, splat<0x3F>()));
-            o = Level::writeInterleaved(Level::blend(b0, high, written), low,
-                                        Level::bitNot(silent), written, o);
+                splat<0xD0>(), Level::bitAnd(Level::greater(offset, splat<0x3F>()), splat<1>()));
+            const V low = Level::bitOr(splat<0x80>(), Level::bitAnd(offset, splat<0x3F>()));
+            o = Level::writeInterleaved(Level::blend(b0, high, written), low, Level::bitNot(silent),
+                                        written, o);
             in += step;
         }
         out = o;
