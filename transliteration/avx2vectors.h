@@ -59,6 +59,12 @@ struct Avx2
     }
     static std::uint32_t mask(Vector v) { return std::uint32_t(_mm256_movemask_epi8(v)); }
 
+    // Each byte's high half.
+    static Vector highHalves(Vector v)
+    {
+        return _mm256_and_si256(_mm256_srli_epi16(v, 4), _mm256_set1_epi8(0x0F));
+    }
+
     // Lane i takes lane i - 1; lane 0 takes nothing. The shift works within
     // halves; the low half's last lane is brought in from a copy that has it
     // in the high half.

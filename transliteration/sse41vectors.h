@@ -54,6 +54,12 @@ struct Sse41
     static Vector blend(Vector a, Vector b, Vector takeB) { return _mm_blendv_epi8(a, b, takeB); }
     static std::uint32_t mask(Vector v) { return std::uint32_t(_mm_movemask_epi8(v)); }
 
+    // Each byte's high half.
+    static Vector highHalves(Vector v)
+    {
+        return _mm_and_si128(_mm_srli_epi16(v, 4), _mm_set1_epi8(0x0F));
+    }
+
     // Lane i takes lane i - 1; lane 0 takes nothing.
     static Vector shiftLanesIn(Vector v) { return _mm_slli_si128(v, 1); }
     // Lane i takes lane i + 1; the last lane takes nothing.

@@ -101,6 +101,20 @@ struct VectorPass
     alignas(width) static constexpr std::array<
         WideChoice, VectorTables::maxChoices> pairChoices = widenChoices();
 
+    alignas(width) static constexpr Wide<16> keyByteHigh = widen(tables.keyByteHigh);
+    alignas(width) static constexpr Wide<16> keyByteLow = widen(tables.keyByteLow);
+
+    // The lanes whose byte may begin a key: exactly the ASCII keys and the
+    // leads of the others in UTF-8. The steps that have none are copied.
+    static V mayBeginKey(V bytes)
+    {
+        const V high
+            = Level::shuffle(Level::loadAligned(keyByteHigh.data()), Level::highHalves(bytes));
+        const V low = Level::shuffle(Level::loadAligned(keyByteLow.data()),
+                                     Level::bitAnd(bytes, splat<0x0F>()));
+        return isNonZero(Level::bitAnd(high, low));
+    }
+
     // An index into a 64-entry table, and the same less 16, 32 and 48: the
     // index into each quarter of the table, negative (which a shuffle reads
     // as 0) for the quarters before the index's own.
@@ -183,9 +197,7 @@ struct VectorPass
         while (end - in >= width + 8) {
             const V b0 = Level::load(in);
             const V b1 = Level::shiftLanesOut(b0);
-            const V isAscii = Level::greater(b0, splat<0x3F>());
-            const V isLead = Level::equal(Level::bitAnd(b0, splat<0xFE>()), splat<0xC4>());
-            if (Level::mask(Level::bitOr(Level::bitOr(isAscii, isLead), carried)) == 0) {
+            if (Level::mask(Level::bitOr(mayBeginKey(b0), carried)) == 0) {
                 Level::store(o, b0);
                 o += step;
                 in += step;
@@ -193,6 +205,8 @@ struct VectorPass
             }
 
             // ASCII letters, from 0x40 to 0x7F.
+            const V isAscii = Level::greater(b0, splat<0x3F>());
+            const V isLead = Level::equal(Level::bitAnd(b0, splat<0xFE>()), splat<0xC4>());
             const Index asciiIndex(Level::subtract(b0, splat<0x40>()));
             const V letter = Level::bitAnd(isAscii, lookup64(asciiLetter, asciiIndex));
             const V role = Level::bitAnd(isAscii, lookup64(asciiPairRole, asciiIndex));
@@ -283,7 +297,9 @@ struct VectorPass
             const V ascii = Level::bitAnd(Level::equal(high, Level::zero()),
                                           Level::greater(low, splat<0x3F>()));
             const V extended = isExtended(high, low);
-            if (carried == 0 && Level::mask(Level::bitOr(ascii, extended)) == 0) {
+            const V mayBeKey = Level::bitOr(
+                Level::bitAnd(Level::equal(high, Level::zero()), mayBeginKey(low)), extended);
+            if (carried == 0 && Level::mask(mayBeKey) == 0) {
                 o = Level::writeUnits(units, stepLanes, o);
                 in += step;
                 continue;
@@ -295,7 +311,7 @@ struct VectorPass
             const Index extendedIndex(Level::bitAnd(low, splat<0x3F>()));
             const V leadIsC5 = extendedLeadIsC5(low);
             const V extendedEntry = lookup64(extendedLetter, extendedIndex);
-            const V extendedLetter
+            const V extendedCode
                 = Level::bitAnd(Level::bitAnd(extended, sameLead(extendedEntry, leadIsC5)),
                                 Level::bitAnd(extendedEntry, splat<0x7F>()));
             const V extendedRole = lookup64(extendedPairRole, extendedIndex);
@@ -308,7 +324,7 @@ struct VectorPass
             const V pair
                 = pairCode(Level::bitAnd(role, splat<VectorTables::firstIdBits>()), nextClass);
             const V pairStarts = isNonZero(pair);
-            const V code = Level::blend(Level::bitOr(letter, extendedLetter), pair, pairStarts);
+            const V code = Level::blend(Level::bitOr(letter, extendedCode), pair, pairStarts);
 
             const std::uint64_t pairs = Level::mask(pairStarts);
             o = Level::writeUnits(Level::replaceUnits(units, code),

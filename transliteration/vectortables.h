@@ -58,6 +58,14 @@ struct VectorTables
     std::size_t choices = 0;
     std::size_t secondClasses = 0;
 
+    // The bytes that begin a key in UTF-8, the ASCII keys and the leads of
+    // the others, by their two halves: each high half that some of them have
+    // gets a bit of its own, and each low half the bits of the high halves
+    // it goes with, so that a byte begins a key when the entries of its two
+    // halves share a bit.
+    Table16 keyByteHigh{};
+    Table16 keyByteLow{};
+
     constexpr VectorTables()
     {
         for (const Letter &letter : letterMap) {
@@ -67,6 +75,10 @@ struct VectorTables
         for (const Letter &letter : letterMap) {
             if (letter.latin.size() == 2)
                 addPair(letter.latin[0], letter.latin[1], letter.cyrillic);
+        }
+        for (const Letter &letter : letterMap) {
+            for (char16_t c : letter.latin)
+                addKeyByte(static_cast<std::uint8_t>(c < 0x80 ? c : 0xC0 | c >> 6));
         }
     }
 
@@ -132,6 +144,20 @@ private:
         pairChoices[choice].secondClass[id] = static_cast<std::uint8_t>(secondClass << 4);
         pairChoices[choice].code[id] = codeOf(cyrillic);
         choices = choice + 1 > choices ? choice + 1 : choices;
+    }
+
+    constexpr void addKeyByte(std::uint8_t byte)
+    {
+        std::uint8_t &high = keyByteHigh[byte >> 4];
+        if (high == 0) {
+            std::size_t used = 0;
+            for (std::uint8_t bit : keyByteHigh)
+                used += bit != 0;
+            if (used == 8)
+                throw "the bytes that begin keys have more than eight high halves";
+            high = static_cast<std::uint8_t>(1 << used);
+        }
+        keyByteLow[byte & 0x0F] |= high;
     }
 
     constexpr std::uint8_t firstIdOf(char16_t c) const
