@@ -190,7 +190,7 @@ QByteArray kindText(Kind kind, QRandomGenerator &random)
         break;
     }
     const QByteArray latin = latinFixture();
-    const QByteArray cyrillic = scalarUtf8(latin);
+    QByteArray cyrillic = scalarUtf8(latin);
     if (kind == Kind::Cyrillic)
         return cyrillic;
     const QList<QByteArray> latinLines = latin.split('\n');
@@ -384,6 +384,8 @@ void TestVectorPasses::findsPlantedFault_data()
 #endif
     // The kinds of text in which the faulty pair can appear; -1 for random letters.
     const int kinds[] = { -1, int(Kind::PairLetters), int(Kind::Diacritics) };
+    // cppcheck sees none of the planted levels the build defines.
+    // cppcheck-suppress knownEmptyContainer
     for (const auto &[level, kernels] : faulty) {
         if (!levels.contains(level))
             continue;

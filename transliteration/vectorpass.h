@@ -14,6 +14,7 @@
 #include "vectortables.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace Transliteration {
@@ -136,12 +137,13 @@ struct VectorPass
     static V lookup64(const Wide<64> &entries, const Index &index)
     {
         const Byte *const quarters = entries.data();
+        constexpr std::ptrdiff_t quarter = width;
         const V low = Level::bitXor(
             Level::shuffle(Level::loadAligned(quarters), index.quarters[0]),
-            Level::shuffle(Level::loadAligned(quarters + width), index.quarters[1]));
+            Level::shuffle(Level::loadAligned(quarters + quarter), index.quarters[1]));
         const V high = Level::bitXor(
-            Level::shuffle(Level::loadAligned(quarters + 2 * width), index.quarters[2]),
-            Level::shuffle(Level::loadAligned(quarters + 3 * width), index.quarters[3]));
+            Level::shuffle(Level::loadAligned(quarters + 2 * quarter), index.quarters[2]),
+            Level::shuffle(Level::loadAligned(quarters + 3 * quarter), index.quarters[3]));
         return Level::bitXor(low, high);
     }
 
