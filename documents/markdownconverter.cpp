@@ -113,8 +113,9 @@ public:
     void convert(QByteArray &out);
 
 private:
-    // How a link names its destination.
-    enum class Form { Inline, Shortcut, Collapsed, Full };
+    // How a link names its destination; Unknown where its brackets were
+    // not found, and its text stays.
+    enum class Form { Inline, Shortcut, Collapsed, Full, Unknown };
 
     struct OpenLink
     {
@@ -152,6 +153,8 @@ private:
     void resolveLink(OpenLink &link);
     bool isAutolink(const OpenLink &link) const;
     Form formOf(const OpenLink &link, Span &label) const;
+    bool isInlineDestination(const MD_ATTRIBUTE &href) const;
+    int closingBracket(int from) const;
     Span definitionLabel(const MD_ATTRIBUTE &href) const;
     void convertTitle(const OpenLink &link);
     Span titleAfter(int destinationEnd) const;
@@ -418,6 +421,8 @@ void MarkdownReader::resolveLink(OpenLink &link)
             convertSpan(piece);
         return;
     }
+    if (form == Form::Unknown)
+        return;
     Reference reference{ form, label, std::move(link.pieces), link.isPlain };
     const Span definition = definitionLabel(link.href);
     if (definition.first < 0)
@@ -438,36 +443,68 @@ bool MarkdownReader::isAutolink(const OpenLink &link) const
     return href == shown || href == "http://" + shown || href == "mailto:" + shown;
 }
 
-// The link's brackets lie around its text, past any emphasis marks; what
-// follows the closing one tells the form.
+// An inline link's destination follows its text's closing bracket and an
+// opening parenthesis; a reference's lies in its definition. What follows
+// the closing bracket tells the reference's form, and the opening one lies
+// before the text, past any emphasis marks.
 MarkdownReader::Form MarkdownReader::formOf(const OpenLink &link, Span &label) const
 {
+    if (isInlineDestination(link.href))
+        return Form::Inline;
+    const int close = closingBracket(link.pieces.back().second);
+    if (close < 0)
+        return Form::Unknown;
     int open = link.pieces.front().first - 1;
     while (open >= 0 && isEmphasisMark(source[open]))
         --open;
-    int close = link.pieces.back().second;
-    while (close < size && isEmphasisMark(source[close]))
-        ++close;
-    if (open < 0 || close >= size || source[open] != '[' || source[close] != ']')
-        return Form::Inline;
+    label = open >= 0 && source[open] == '[' ? Span{ open + 1, close } : Span{ -1, -1 };
     const int after = close + 1;
     if (after < size && source[after] == '(')
         return Form::Inline;
-    label = { open + 1, close };
     if (after >= size || source[after] != '[')
-        return Form::Shortcut;
-    int end = after + 1;
-    while (end < size && source[end] != ']') {
-        if (source[end] == '\\')
-            ++end;
-        ++end;
-    }
-    if (end >= size)
-        return Form::Shortcut;
+        return label.first < 0 ? Form::Unknown : Form::Shortcut;
+    const int end = closingBracket(after + 1);
+    if (end < 0)
+        return label.first < 0 ? Form::Unknown : Form::Shortcut;
     if (end == after + 1)
-        return Form::Collapsed;
+        return label.first < 0 ? Form::Unknown : Form::Collapsed;
     label = { after + 1, end };
     return Form::Full;
+}
+
+bool MarkdownReader::isInlineDestination(const MD_ATTRIBUTE &href) const
+{
+    int at = offsetOf(href.text, int(href.size));
+    if (at < 0)
+        return false;
+    if (at > 0 && source[at - 1] == '<')
+        --at;
+    while (at > 0 && (isLineBlank(source[at - 1]) || source[at - 1] == '\n'))
+        --at;
+    return at >= 2 && source[at - 1] == '(' && source[at - 2] == ']';
+}
+
+// The first ']' from `from` that no backslash escapes and no code span
+// holds, or -1.
+int MarkdownReader::closingBracket(int from) const
+{
+    for (int at = from; at < size; ++at) {
+        if (source[at] == '\\') {
+            ++at;
+        } else if (source[at] == ']') {
+            return at;
+        } else if (source[at] == '`') {
+            int length = 1;
+            while (at + length < size && source[at + length] == '`')
+                ++length;
+            const QByteArray fence(length, '`');
+            const int end = document.indexOf(fence, at + length);
+            if (end < 0)
+                return -1;
+            at = end + length - 1;
+        }
+    }
+    return -1;
 }
 
 // A definition's label, found back from its destination: [label]: <dest>,
