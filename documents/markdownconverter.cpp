@@ -163,7 +163,6 @@ private:
     void convertSpan(const Span &span);
     QByteArray converted(const Span &span);
 
-    Direction direction;
     const QByteArray &document;
     const char *source;
     int size;
@@ -182,8 +181,7 @@ private:
 };
 
 MarkdownReader::MarkdownReader(Direction conversionDirection, const QByteArray &markdown)
-    : direction(conversionDirection)
-    , document(markdown)
+    : document(markdown)
     , source(markdown.constData())
     , size(markdown.size())
     , text(TextConverter::Options::forMarkup(conversionDirection))

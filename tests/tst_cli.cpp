@@ -132,12 +132,13 @@ void TestCli::init()
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("docs")));
     writeFile(QStringLiteral("docs/good.po"), "msgid \"Open %s\"\nmsgstr \"Otvori %s\"\n");
     writeFile(QStringLiteral("docs/bad.po"), "msgid \"a\"\nmsgstr \"b\n");
-    writeFile(QStringLiteral("docs/README.md"),
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("sources")));
+    writeFile(QStringLiteral("sources/README.md"),
               "# Uvod\n\n`git clone` i [veza](https://example.org/lj)\n");
-    writeFile(QStringLiteral("docs/teza.tex"),
+    writeFile(QStringLiteral("sources/teza.tex"),
               "\\usepackage[T1]{fontenc}\n\\usepackage[serbian]{babel}\n"
               "\\section{Uvod}\\label{uvod}\n");
-    writeFile(QStringLiteral("docs/bad.ltx"), "Ljubav\n\\emph{nj\n");
+    writeFile(QStringLiteral("sources/bad.ltx"), "Ljubav\n\\emph{nj\n");
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("folder")));
 }
 
@@ -262,20 +263,20 @@ void TestCli::runs_data()
                                              "epub)")
                                     << 2;
     QTest::newRow("Markdown by extension")
-        << QStringList{ QStringLiteral("@/docs/README.md") } << QByteArray()
+        << QStringList{ QStringLiteral("@/sources/README.md") } << QByteArray()
         << QByteArray("# Увод\n\n`git clone` и [веза](https://example.org/lj)\n") << QByteArray()
         << 0;
     QTest::newRow("LaTeX by extension, T2A said on standard error")
-        << QStringList{ QStringLiteral("@/docs/teza.tex") } << QByteArray()
+        << QStringList{ QStringLiteral("@/sources/teza.tex") } << QByteArray()
         << QByteArray("\\usepackage[T2A,T1]{fontenc}\n\\usepackage[serbianc]{babel}\n"
                       "\\section{Увод}\\label{uvod}\n")
-        << message(QStringLiteral("@/docs/teza.tex:1"),
+        << message(QStringLiteral("@/sources/teza.tex:1"),
                    "fontenc loads T2A before T1, which the Cyrillic text needs")
         << 0;
     QTest::newRow("unbalanced LaTeX: nothing of it written, the rest converted")
-        << QStringList{ QStringLiteral("@/docs/bad.ltx"), QStringLiteral("@/second.txt") }
+        << QStringList{ QStringLiteral("@/sources/bad.ltx"), QStringLiteral("@/second.txt") }
         << QByteArray() << QByteArray("Џеп")
-        << message(QStringLiteral("@/docs/bad.ltx:2"), "unbalanced brace: { without }") << 1;
+        << message(QStringLiteral("@/sources/bad.ltx:2"), "unbalanced brace: { without }") << 1;
     QTest::newRow("LaTeX environment left open on standard input")
         << QStringList{ QStringLiteral("-f"), QStringLiteral("tex") }
         << QByteArray("lj\n\n\\begin{itemize}\n\\item nj\n") << QByteArray()
