@@ -119,8 +119,8 @@ private:
 
     struct OpenLink
     {
-        MD_ATTRIBUTE href;
-        MD_ATTRIBUTE title;
+        MD_ATTRIBUTE href{};
+        MD_ATTRIBUTE title{};
         std::vector<Span> pieces;
         bool isPlain = true;
     };
@@ -287,18 +287,19 @@ void MarkdownReader::onSpan(MD_SPANTYPE type, void *detail, bool isEntered)
         return;
     }
     if (isEntered) {
-        // MD_SPAN_IMG_DETAIL has the same members in the same order.
-        const auto *link = static_cast<const MD_SPAN_A_DETAIL *>(detail);
-        OpenLink open;
-        open.href = link->href;
-        open.title = link->title;
-        openLinks.push_back(std::move(open));
+        openLinks.emplace_back();
         return;
     }
     if (openLinks.empty())
         return;
     OpenLink link = std::move(openLinks.back());
     openLinks.pop_back();
+    // md4c builds the destination and title for each callback and frees
+    // them after it: they are read while the link is left. An image's
+    // detail has the same members in the same order.
+    const auto *detailOfLink = static_cast<const MD_SPAN_A_DETAIL *>(detail);
+    link.href = detailOfLink->href;
+    link.title = detailOfLink->title;
     if (!openLinks.empty())
         openLinks.back().isPlain = false;
     resolveLink(link);
