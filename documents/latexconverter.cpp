@@ -154,7 +154,7 @@ private:
     bool endEnvironment(int commandStart, int &at, int end, Mode &mode, int depth);
     bool skipToEnd(const QByteArray &name, int begin, int &at, int end);
     bool languageSwitch(const QByteArray &name, int &at, int end, Mode &mode, int depth);
-    bool package(int &at, int end, int depth, int commandStart);
+    bool loadPackages(int &at, int end, int depth, int commandStart);
     bool polyglossiaLanguage(const QByteArray &command, int &at, int end, int depth);
     bool documentClass(int &at, int end, Mode &mode, int depth);
     bool definition(int &at, int end);
@@ -353,7 +353,7 @@ bool LatexScanner::plainCommand(const LatexVocabulary::Command &command, int com
     case Role::DocumentClass:
         return documentClass(at, end, mode, depth);
     case Role::Package:
-        return package(at, end, depth, commandStart);
+        return loadPackages(at, end, depth, commandStart);
     case Role::SelectLanguage: {
         Span language;
         if (!readArgument('N', at, end, Mode::Keep, depth, true, language))
@@ -558,7 +558,7 @@ bool LatexScanner::documentClass(int &at, int end, Mode &mode, int depth)
 
 // babel's languages switch script (serbian, serbianc), and the class's
 // options are babel's too; fontenc's encodings are noted for the end.
-bool LatexScanner::package(int &at, int end, int depth, int commandStart)
+bool LatexScanner::loadPackages(int &at, int end, int depth, int commandStart)
 {
     Span options;
     Span names;

@@ -5,9 +5,7 @@
 
 #include <QHash>
 
-namespace Documents {
-
-namespace LatexVocabulary {
+namespace Documents::LatexVocabulary {
 
 namespace {
 
@@ -303,6 +301,4 @@ bool isSerbian(const QByteArray &language)
     return language == "serbian" || language == "serbianc";
 }
 
-} // namespace LatexVocabulary
-
-} // namespace Documents
+} // namespace Documents::LatexVocabulary

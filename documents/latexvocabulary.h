@@ -6,13 +6,12 @@
 
 #include <QByteArray>
 
-namespace Documents {
+namespace Documents::LatexVocabulary {
 
 // What LaTeX's commands and environments do with the text they take, as
 // data: which arguments a reader reads and which are names (labels, keys,
 // files, lengths, colours), which environments are kept whole, and which
 // commands the scanner handles itself.
-namespace LatexVocabulary {
 
 // A command's arguments, in the order they come, one letter each:
 //   '*' an optional star;
@@ -63,8 +62,6 @@ const Environment *findEnvironment(const QByteArray &name);
 bool isLanguageName(const QByteArray &name);
 bool isSerbian(const QByteArray &language);
 
-} // namespace LatexVocabulary
-
-} // namespace Documents
+} // namespace Documents::LatexVocabulary
 
 #endif // LATEXVOCABULARY_H

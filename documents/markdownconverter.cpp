@@ -172,7 +172,6 @@ private:
     Span run{ -1, -1 };
     Span htmlRun{ -1, -1 };
     bool isInHtmlBlock = false;
-    bool isInHeading = false;
     std::vector<QByteArray> keepingTags;
     std::vector<OpenLink> openLinks;
     // The references of each definition found, by where its label starts.
@@ -213,7 +212,6 @@ int MarkdownReader::enterBlock(MD_BLOCKTYPE type, void *, void *reader)
     self->flushText();
     self->flushHtml();
     self->isInHtmlBlock = type == MD_BLOCK_HTML;
-    self->isInHeading = type == MD_BLOCK_H;
     return 0;
 }
 
@@ -248,7 +246,6 @@ void MarkdownReader::onLeaveBlock(MD_BLOCKTYPE type)
     flushText();
     flushHtml();
     isInHtmlBlock = false;
-    isInHeading = false;
     keepingTags.clear();
 }
 
