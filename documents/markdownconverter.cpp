@@ -8,10 +8,12 @@
 #include "sourceedits.h"
 #include "textconverter.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 #include <md4c.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -76,6 +78,59 @@ bool isHeadingAttributes(const QByteArray &content)
             return false;
     }
     return true;
+}
+
+bool isAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The name of the LaTeX environment whose \begin{ or \end{ ends before
+// `at`, or an empty one.
+QByteArray environmentName(const QByteArray &document, int at)
+{
+    constexpr int longestName = 32;
+    int end = at;
+    while (end < document.size() && end - at <= longestName
+           && (isAsciiLetter(document.at(end)) || document.at(end) == '*'))
+        ++end;
+    if (end == at || end >= document.size() || document.at(end) != '}')
+        return {};
+    return document.mid(at, end - at);
+}
+
+// LaTeX environments written in Markdown for pandoc, which passes them on
+// to LaTeX as they are: a \begin{name} at a line's start up to its
+// \end{name}. Found in one pass over each, so that no input makes the
+// search quadratic.
+std::vector<Span> findTexEnvironments(const QByteArray &document, int start)
+{
+    QHash<QByteArray, std::vector<int>> ends;
+    for (int at = document.indexOf("\\end{", start); at >= 0;
+         at = document.indexOf("\\end{", at + 5)) {
+        const QByteArray name = environmentName(document, at + 5);
+        if (!name.isEmpty())
+            ends[name].push_back(at + 5 + name.size() + 1);
+    }
+    std::vector<Span> environments;
+    for (int at = document.indexOf("\\begin{", start); at >= 0;
+         at = document.indexOf("\\begin{", at + 7)) {
+        int lineStart = at;
+        while (lineStart > start && document.at(lineStart - 1) == ' ')
+            --lineStart;
+        if (lineStart > start && document.at(lineStart - 1) != '\n')
+            continue;
+        const QByteArray name = environmentName(document, at + 7);
+        const auto found = ends.constFind(name);
+        if (name.isEmpty() || found == ends.constEnd())
+            continue;
+        const auto end = std::upper_bound(found->begin(), found->end(), at);
+        if (end == found->end())
+            continue;
+        environments.push_back({ at, *end });
+        at = *end - 7;
+    }
+    return environments;
 }
 
 // A label as CommonMark matches a reference to its definition: case folded,
@@ -161,6 +216,7 @@ private:
     void convertReferences();
     bool convertsDefinition(const Span &definition, const std::vector<Reference> &uses);
     void convertSpan(const Span &span);
+    void convertInto(const Span &span, QByteArray &out);
     QByteArray converted(const Span &span);
 
     const QByteArray &document;
@@ -177,6 +233,7 @@ private:
     // The references of each definition found, by where its label starts.
     std::map<Span, std::vector<Reference>> definitions;
     std::vector<Reference> unresolved;
+    std::vector<Span> texEnvironments;
 };
 
 MarkdownReader::MarkdownReader(Direction conversionDirection, const QByteArray &markdown)
@@ -199,6 +256,7 @@ void MarkdownReader::convert(QByteArray &out)
     parser.leave_span = &MarkdownReader::leaveSpan;
     parser.text = &MarkdownReader::takeText;
     const int start = frontMatterEnd(document);
+    texEnvironments = findTexEnvironments(document, start);
     md_parse(source + start, MD_SIZE(size - start), &parser, this);
     flushText();
     flushHtml();
@@ -615,15 +673,47 @@ bool MarkdownReader::convertsDefinition(const Span &definition, const std::vecto
 void MarkdownReader::convertSpan(const Span &span)
 {
     const int start = edits.replacementBuffer().size();
-    text.convertWhole(source + span.first, span.second - span.first, edits.replacementBuffer());
+    convertInto(span, edits.replacementBuffer());
     edits.add(span.first, span.second - span.first, start, source);
 }
 
 QByteArray MarkdownReader::converted(const Span &span)
 {
     QByteArray out;
-    text.convertWhole(source + span.first, span.second - span.first, out);
+    convertInto(span, out);
     return out;
+}
+
+// Text converts but for what LaTeX reads in it, which pandoc passes on to
+// LaTeX: control words (\emph, \ref) and whole environments stay.
+void MarkdownReader::convertInto(const Span &span, QByteArray &out)
+{
+    auto environment = std::upper_bound(
+        texEnvironments.begin(), texEnvironments.end(), span.first,
+        [](int offset, const Span &candidate) { return offset < candidate.second; });
+    const char *const end = source + span.second;
+    int at = span.first;
+    while (at < span.second) {
+        const char *word = std::find(source + at, end, '\\');
+        while (word != end && (word + 1 == end || !isAsciiLetter(word[1])))
+            word = std::find(word + 1, end, '\\');
+        int kept = int(word - source);
+        if (environment != texEnvironments.end() && environment->first < kept)
+            kept = std::max(environment->first, at);
+        text.convertWhole(source + at, kept - at, out);
+        if (kept >= span.second)
+            return;
+        int keptEnd = kept + 1;
+        if (environment != texEnvironments.end() && environment->first <= kept) {
+            keptEnd = std::min(environment->second, span.second);
+            ++environment;
+        } else {
+            while (keptEnd < span.second && isAsciiLetter(source[keptEnd]))
+                ++keptEnd;
+        }
+        out.append(source + kept, keptEnd - kept);
+        at = keptEnd;
+    }
 }
 
 } // namespace

@@ -160,6 +160,13 @@ void TestSourceFormats::convertsMarkdown_data()
         << QByteArray("шума ч &amp; &nbsp;љ\n");
     QTest::newRow("math spans") << forward << QByteArray("Da $x_{lj}$ i $$\\sum nj$$ da\n")
                                 << QByteArray("Да $x_{lj}$ и $$\\sum nj$$ да\n");
+    QTest::newRow("LaTeX environment and control words for pandoc")
+        << forward
+        << QByteArray("Lj\n\n\\begin{equation}\nx = lj\n\\end{equation}\n\nnj \\emph lj \\\\ da\n")
+        << QByteArray("Љ\n\n\\begin{equation}\nx = lj\n\\end{equation}\n\nњ \\emph љ \\\\ да\n");
+    QTest::newRow("begin inside a line is no environment")
+        << forward << QByteArray("da \\begin{x} lj\n\\end{x}\n")
+        << QByteArray("да \\begin{x} љ\n\\end{x}\n");
     QTest::newRow("block quote and task list")
         << forward << QByteArray("> lj\n> nj\n\n- [x] dž\n") << QByteArray("> љ\n> њ\n\n- [x] џ\n");
     QTest::newRow("escapes stay") << forward << QByteArray("\\*lj\\* i \\[nj\\]\n")
