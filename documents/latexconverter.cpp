@@ -210,6 +210,7 @@ LatexScanner::LatexScanner(Direction conversionDirection, const QByteArray &docu
 
 bool LatexScanner::convert(QByteArray &out)
 {
+    edits.reserveFor(size);
     if (!scan(0, size, Mode::Prose, 0))
         return false;
     addFontEncoding();
@@ -929,9 +930,9 @@ bool LatexConverter::finish(QByteArray &out)
 {
     if (failed)
         return false;
+    // The scanner writes only once the whole document is read.
     LatexScanner scanner(direction, document);
-    QByteArray converted;
-    const bool isDocument = scanner.convert(converted);
+    const bool isDocument = scanner.convert(out);
     document.clear();
     for (const DocumentError &notice : scanner.notices)
         notify(notice.line, notice.reason);
@@ -939,7 +940,6 @@ bool LatexConverter::finish(QByteArray &out)
         failed = true;
         return fail(scanner.error.line, 0, scanner.error.reason);
     }
-    out += converted;
     return true;
 }
 

@@ -257,6 +257,7 @@ void MarkdownReader::convert(QByteArray &out)
     parser.text = &MarkdownReader::takeText;
     const int start = frontMatterEnd(document);
     texEnvironments = findTexEnvironments(document, start);
+    edits.reserveFor(size - start);
     md_parse(source + start, MD_SIZE(size - start), &parser, this);
     flushText();
     flushHtml();

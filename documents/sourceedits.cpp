@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace Documents {
 
@@ -28,12 +29,24 @@ void SourceEdits::replace(int offset, int length, const QByteArray &replacement,
     add(offset, length, start, source);
 }
 
+void SourceEdits::reserveFor(int size)
+{
+    replacements.reserve(
+        int(std::min<qint64>(qint64(size) * 3 / 2, std::numeric_limits<int>::max() / 2)));
+}
+
 void SourceEdits::write(const char *source, int size, QByteArray &out)
 {
     // Most edits come in the source's order already; the stable sort keeps
     // the first of two at one offset first.
-    std::stable_sort(edits.begin(), edits.end(),
-                     [](const Edit &a, const Edit &b) { return a.offset < b.offset; });
+    const auto byOffset = [](const Edit &a, const Edit &b) { return a.offset < b.offset; };
+    if (!std::is_sorted(edits.begin(), edits.end(), byOffset))
+        std::stable_sort(edits.begin(), edits.end(), byOffset);
+    qint64 grows = 0;
+    for (const Edit &edit : edits)
+        grows += edit.replacementLength - edit.length;
+    out.reserve(
+        int(std::min<qint64>(out.size() + size + grows, std::numeric_limits<int>::max() / 2)));
     int copied = 0;
     for (const Edit &edit : edits) {
         if (edit.offset < copied)

@@ -24,6 +24,9 @@ public:
     void add(int offset, int length, int replacementStart, const char *source);
     void replace(int offset, int length, const QByteArray &replacement, const char *source);
     QByteArray &replacementBuffer() { return replacements; }
+    // Room for the replacements of a source of `size` bytes, most of whose
+    // letters take two bytes once converted.
+    void reserveFor(int size);
 
     // Appends the source with the edits in it to `out` and forgets them.
     // Where two edits overlap, the first one added wins.
