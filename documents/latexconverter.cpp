@@ -33,6 +33,8 @@ enum class Mode { Prose, Foreign, Preamble, Keep };
 // TeX's own limit of grouping levels; deeper arguments are refused rather
 // than read by ever deeper calls.
 constexpr int deepestNesting = 255;
+constexpr int longestOptionalArgument = 1024;
+constexpr int longestParameterText = 256;
 
 QString tr(const char *text)
 {
@@ -681,8 +683,10 @@ bool LatexScanner::definition(int &at, int end)
         ++start;
     if (start < end)
         start = source[start] == '\\' ? controlSequenceEnd(start, end) : start + 1;
-    const char *const open = std::find(source + start, source + end, '{');
-    if (open == source + end) {
+    // The parameter text (#1#2, or delimiters) is short.
+    const char *const limit = source + std::min<qint64>(end, qint64(start) + longestParameterText);
+    const char *const open = std::find(source + start, limit, '{');
+    if (open == limit) {
         at = start;
         return true;
     }
@@ -852,15 +856,22 @@ int LatexScanner::matchingBrace(int from, int end, bool isRaw) const
     return -1;
 }
 
+// Where the optional argument that opened before `from` closes, or -1. An
+// optional argument is short: the search stops at a blank line and after
+// longestOptionalArgument bytes, so that a document of opening brackets
+// takes linear time.
 int LatexScanner::matchingBracket(int from, int end) const
 {
     int depth = 0;
-    for (int i = from; i < end; ++i) {
+    const int limit = int(std::min<qint64>(end, qint64(from) + longestOptionalArgument));
+    for (int i = from; i < limit; ++i) {
         const char c = source[i];
         if (c == '\\') {
             ++i;
         } else if (c == '%') {
-            i = lineEnd(i, end);
+            i = lineEnd(i, limit);
+        } else if (c == '\n' && i + 1 < limit && source[i + 1] == '\n') {
+            return -1;
         } else if (c == '{') {
             ++depth;
         } else if (c == '}') {

@@ -306,6 +306,8 @@ void TestSourceFormats::convertsLatex_data()
     QTest::newRow("T2A already there")
         << forward << QByteArray("\\usepackage[T2A,T1]{fontenc}\\usepackage[serbian]{babel}")
         << QByteArray("\\usepackage[T2A,T1]{fontenc}\\usepackage[serbianc]{babel}");
+    QTest::newRow("a blank line ends an optional argument")
+        << forward << QByteArray("\\item[lj\n\nnj]\n") << QByteArray("\\item[љ\n\nњ]\n");
     QTest::newRow("bytes that are no UTF-8 and NUL")
         << forward << QByteArray("l\xFFj \0nj\n", 8) << QByteArray("л\xFFј \0њ\n", 10);
 }
