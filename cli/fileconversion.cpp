@@ -162,8 +162,8 @@ public:
             outcome = Outcome::WriteFailed;
         // What the converter changed beyond the text, said once it is done.
         if (outcome == Outcome::Converted)
-            for (const Documents::DocumentError &notice : converter->notices())
-                reportAt(name, notice);
+            for (const Documents::DocumentError &warning : converter->warnings())
+                reportAt(name, warning);
         return outcome;
     }
 

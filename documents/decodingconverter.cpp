@@ -186,8 +186,8 @@ bool DecodingConverter::finish(QByteArray &out)
     const bool isDecoded = decode(bytes.constData(), bytes.size(), true, out);
     // The format's warnings, on the lines of the text as decoded, which are
     // the input's.
-    for (const DocumentError &notice : converter->notices())
-        notify(notice.line, notice.reason);
+    for (const DocumentError &warning : converter->warnings())
+        warn(warning.line, warning.reason);
     return isDecoded;
 }
 

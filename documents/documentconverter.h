@@ -44,7 +44,7 @@ public:
     // What the converter changed beyond the text that its user should know
     // of (a package option a document needs in the other script), each
     // where it lies, in the order they came.
-    const std::vector<DocumentError> &notices() const { return noticeList; }
+    const std::vector<DocumentError> &warnings() const { return warningList; }
 
 protected:
     bool fail(qint64 line, qint64 column, const QString &reason)
@@ -52,11 +52,11 @@ protected:
         lastError = { line, column, reason };
         return false;
     }
-    void notify(qint64 line, const QString &message) { noticeList.push_back({ line, 0, message }); }
+    void warn(qint64 line, const QString &warning) { warningList.push_back({ line, 0, warning }); }
 
 private:
     DocumentError lastError;
-    std::vector<DocumentError> noticeList;
+    std::vector<DocumentError> warningList;
 };
 
 // Appends the conversion of a run of UTF-8 text, stray bytes kept in place.

@@ -135,7 +135,7 @@ public:
     bool convert(QByteArray &out);
 
     DocumentError error;
-    std::vector<DocumentError> notices;
+    std::vector<DocumentError> warnings;
 
 private:
     struct OpenEnvironment
@@ -672,7 +672,7 @@ void LatexScanner::addFontEncoding()
     if (!hasT1)
         return;
     edits.replace(fontEncodings.first, 0, "T2A,", source);
-    notices.push_back(
+    warnings.push_back(
         { fontEncodingLine, 0, tr("fontenc loads T2A before T1, which the Cyrillic text needs") });
 }
 
@@ -945,8 +945,8 @@ bool LatexConverter::finish(QByteArray &out)
     LatexScanner scanner(direction, document);
     const bool isDocument = scanner.convert(out);
     document.clear();
-    for (const DocumentError &notice : scanner.notices)
-        notify(notice.line, notice.reason);
+    for (const DocumentError &warning : scanner.warnings)
+        warn(warning.line, warning.reason);
     if (!isDocument) {
         failed = true;
         return fail(scanner.error.line, 0, scanner.error.reason);

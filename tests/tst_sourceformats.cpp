@@ -37,8 +37,8 @@ private slots:
     void convertsAlikeAtEverySplit();
     void reportsInvalidLatex_data();
     void reportsInvalidLatex();
-    void noticesAddedFontEncoding_data();
-    void noticesAddedFontEncoding();
+    void warnsOfAddedFontEncoding_data();
+    void warnsOfAddedFontEncoding();
     void convertedMarkdownKeepsItsTree_data();
     void convertedMarkdownKeepsItsTree();
     void convertedThesisBuilds_data();
@@ -60,7 +60,7 @@ struct Conversion
     QByteArray out;
     bool ok;
     Documents::DocumentError error;
-    std::vector<Documents::DocumentError> notices;
+    std::vector<Documents::DocumentError> warnings;
 };
 
 // Feeds the bytes in blocks that end at the given offsets.
@@ -79,7 +79,7 @@ Conversion convert(Format format, Direction direction, const QByteArray &input,
         && converter->feed(input.constData() + start, input.size() - start, result.out)
         && converter->finish(result.out);
     result.error = converter->error();
-    result.notices = converter->notices();
+    result.warnings = converter->warnings();
     return result;
 }
 
@@ -429,7 +429,7 @@ void TestSourceFormats::reportsInvalidLatex()
     QVERIFY(!converter->feed(QByteArray("more"), out));
 }
 
-void TestSourceFormats::noticesAddedFontEncoding_data()
+void TestSourceFormats::warnsOfAddedFontEncoding_data()
 {
     QTest::addColumn<Direction>("direction");
     QTest::addColumn<QByteArray>("input");
@@ -448,8 +448,8 @@ void TestSourceFormats::noticesAddedFontEncoding_data()
                                   << 0;
 }
 
-// One notice where T2A was added, none elsewhere.
-void TestSourceFormats::noticesAddedFontEncoding()
+// One warning where T2A was added, none elsewhere.
+void TestSourceFormats::warnsOfAddedFontEncoding()
 {
     QFETCH(Direction, direction);
     QFETCH(QByteArray, input);
@@ -457,10 +457,10 @@ void TestSourceFormats::noticesAddedFontEncoding()
 
     const Conversion result = convert(Format::Latex, direction, input);
     QVERIFY(result.ok);
-    QCOMPARE(int(result.notices.size()), line > 0 ? 1 : 0);
+    QCOMPARE(int(result.warnings.size()), line > 0 ? 1 : 0);
     if (line > 0) {
-        QCOMPARE(result.notices[0].line, qint64(line));
-        QCOMPARE(result.notices[0].reason,
+        QCOMPARE(result.warnings[0].line, qint64(line));
+        QCOMPARE(result.warnings[0].reason,
                  QStringLiteral("fontenc loads T2A before T1, which the Cyrillic text needs"));
     }
 }
