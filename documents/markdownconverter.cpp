@@ -127,7 +127,7 @@ std::vector<Span> findTexEnvironments(const QByteArray &document, int start)
         const auto end = std::upper_bound(found->begin(), found->end(), at);
         if (end == found->end())
             continue;
-        environments.push_back({ at, *end });
+        environments.emplace_back(at, *end);
         at = *end - 7;
     }
     return environments;
