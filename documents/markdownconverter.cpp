@@ -470,13 +470,12 @@ void MarkdownReader::resolveLink(OpenLink &link)
         return;
     Span label{ -1, -1 };
     const Form form = link.pieces.empty() ? Form::Inline : formOf(link, label);
-    convertTitle(link);
-    if (form == Form::Inline) {
+    // The text's edits before the title's, in the source's order.
+    if (form == Form::Inline)
         for (const Span &piece : link.pieces)
             convertSpan(piece);
-        return;
-    }
-    if (form == Form::Unknown)
+    convertTitle(link);
+    if (form == Form::Inline || form == Form::Unknown)
         return;
     Reference reference{ form, label, std::move(link.pieces), link.isPlain };
     const Span definition = definitionLabel(link.href);
