@@ -14,7 +14,7 @@ namespace Documents {
 // reader reads convert where they lie, every other byte is copied. Math,
 // verbatim and pictures, comments, names and text in another language stay;
 // babel's and polyglossia's Serbian switches script, and a pdfLaTeX
-// document in T1 gains T2A, with a notice. An unbalanced brace or an
+// document in T1 gains T2A, with a warning. An unbalanced brace or an
 // unterminated environment, verbatim or math is an error. The document is
 // held whole.
 class LatexConverter : public DocumentConverter

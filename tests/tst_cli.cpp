@@ -277,6 +277,18 @@ void TestCli::runs_data()
         << QStringList{ QStringLiteral("@/sources/bad.ltx"), QStringLiteral("@/second.txt") }
         << QByteArray() << QByteArray("Џеп")
         << message(QStringLiteral("@/sources/bad.ltx:2"), "unbalanced brace: { without }") << 1;
+    QTest::newRow("LaTeX in Windows-1250 refused, nothing written")
+        << QStringList{ QStringLiteral("-f"), QStringLiteral("tex") }
+        << QByteArray("\\section{Uvod}\n\\v{c} i \xE8\n") << QByteArray()
+        << message(QStringLiteral("-:2"), "not valid UTF-8") << 1;
+    QTest::newRow("Markdown in Windows-1250 decoded")
+        << QStringList{ QStringLiteral("-f"), QStringLiteral("md") }
+        << QByteArray("# \xC8"
+                      "a\xE8"
+                      "a\n\n`\xE8` \x9A"
+                      "ljiva\n")
+               .repeated(20)
+        << QByteArray("# Чача\n\n`č` шљива\n").repeated(20) << QByteArray() << 0;
     QTest::newRow("LaTeX environment left open on standard input")
         << QStringList{ QStringLiteral("-f"), QStringLiteral("tex") }
         << QByteArray("lj\n\n\\begin{itemize}\n\\item nj\n") << QByteArray()
