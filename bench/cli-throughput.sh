@@ -16,8 +16,9 @@
 # with its pairs first, on a 16 MB slice with their time scaled up; all
 # three outputs of that slice must be byte-identical. Then the peak memory
 # of a 10 MB and a 2 GiB stream through a pipe. Last the document formats,
-# on the prose or on the lines of REAL-TEXT, laid out as each format, and
-# srt and html in Windows-1250 against their UTF-8 figures.
+# on the prose or on the lines of REAL-TEXT, laid out as each format
+# (Markdown and LaTeX among them), and srt and html in Windows-1250 against
+# their UTF-8 figures.
 set -euo pipefail
 cli=$(realpath "$1")
 work=${2:-/dev/shm/slovoplet-bench}
@@ -137,6 +138,21 @@ LC_ALL=C tr -d '\000-\010\013\014\016-\037' <"$lines" | sed 's/&/\&amp;/g; s/</\
 { echo '<!DOCTYPE html><html lang="sr-Latn"><body>'; sed 's/.*/<p title="naslov">&<\/p>/' "$work/lines.escaped"; echo '</body></html>'; } >"$work/lines.html"
 { echo '<?xml version="1.0" encoding="UTF-8"?><book xml:lang="sr-Latn">'; sed 's/.*/<p>&<\/p>/' "$work/lines.escaped"; echo '</book>'; } >"$work/lines.xml"
 awk '{ printf "%d\n00:00:01,000 --> 00:00:02,000\n%s\n\n", NR, $0 }' "$lines" >"$work/lines.srt"
+# A README and a thesis of 64 MB: a heading every 20 lines, paragraphs,
+# list items with code and a link; a section with a label every 20 lines,
+# paragraphs with emphasis and a reference, TeX's special characters
+# escaped.
+awk '{ if (NR % 20 == 1) printf "## %s\n\n", $0
+       else if (NR % 5 == 0) printf "- %s `kod` [veza](https://example.org/a \"naslov\")\n\n", $0
+       else printf "%s\n\n", $0 }' "$lines" >"$work/lines.md.part"
+head -c $((64 * 1000 * 1000)) "$work/lines.md.part" | head -n -1 >"$work/lines.md"
+sed 's/[\\{}$%&#^_~]/\\&/g' "$lines" |
+    awk '{ if (NR % 20 == 1) printf "\\section{%s}\\label{s%d}\n\n", $0, NR
+           else printf "%s \\emph{kod} \\ref{s1}\n\n", $0 }' >"$work/lines.tex.part"
+{ printf '\\documentclass{article}\n\\usepackage[serbian]{babel}\n\\begin{document}\n'
+  head -c $((64 * 1000 * 1000 - 100)) "$work/lines.tex.part" | head -n -1
+  printf '\\end{document}\n'; } >"$work/lines.tex"
+rm "$work/lines.md.part" "$work/lines.tex.part"
 { printf 'WEBVTT\n\n'; awk '{ printf "00:00:01.000 --> 00:00:02.000\n%s\n\n", $0 }' "$lines"; } >"$work/lines.vtt"
 format_ratio() { # LABEL FILE OPTION...: time of the format against plain text
     local label=$1 file=$2 plain formatted
@@ -152,6 +168,18 @@ format_ratio "srt" "$work/lines.srt" -f srt
 format_ratio "vtt" "$work/lines.vtt" -f vtt
 format_ratio "xml" "$work/lines.xml" -f xml
 format_ratio "html" "$work/lines.html" -f html
+format_ratio "md" "$work/lines.md" -f md
+format_ratio "tex" "$work/lines.tex" -f tex
+# Their text goes through the rules of text -k, whose share this shows.
+keep_ratio() { # LABEL FILE OPTION...: time of the format against text -k
+    local label=$1 file=$2 kept formatted
+    shift 2
+    kept=$(best into "$work/out.plain" "$cli" -f text -k "$file")
+    formatted=$(best into "$work/out.format" "$cli" "$@" "$file")
+    echo "$label / text -k of the same bytes: $(ratio "$formatted" "$kept")"
+}
+keep_ratio "md" "$work/lines.md" -f md
+keep_ratio "tex" "$work/lines.tex" -f tex
 "$cli" "$lines" >"$work/lines.cyrillic"
 format_ratio "text -l (back to Latin)" "$work/lines.cyrillic" -l
 {

@@ -117,6 +117,15 @@ private:
     QTemporaryFile file;
 };
 
+// file:line[:column]: reason, as compilers and msgfmt say it.
+void reportAt(const QString &name, const Documents::DocumentError &error)
+{
+    QString where = QStringLiteral("%1:%2").arg(name).arg(error.line);
+    if (error.column > 0)
+        where += QStringLiteral(":%1").arg(error.column);
+    report(where, error.reason);
+}
+
 Documents::Format formatOf(const ConversionJob &job, const QString &name)
 {
     return job.format.value_or(name == QLatin1String("-") ? Documents::Format::Text
@@ -144,16 +153,18 @@ public:
                                                  isStandardInput, job.encodings);
         spooling = canFail(format, isStandardInput) && !outputIsReplaced;
         formatCanFail = Documents::canFail(format);
-        const Outcome outcome = convert(input, *converter, output);
+        Outcome outcome = convert(input, *converter, output);
         if (outcome == Outcome::Invalid)
             documentError = converter->error();
-        if (!spooling)
-            return outcome;
-        if (outcome != Outcome::Converted) {
+        if (spooling && outcome != Outcome::Converted)
             spool.clear();
-            return outcome;
-        }
-        return spool.writeTo(output, block) ? Outcome::Converted : Outcome::WriteFailed;
+        else if (spooling && !spool.writeTo(output, block))
+            outcome = Outcome::WriteFailed;
+        // What the converter changed beyond the text, said once it is done.
+        if (outcome == Outcome::Converted)
+            for (const Documents::DocumentError &warning : converter->warnings())
+                reportAt(name, warning);
+        return outcome;
     }
 
     QString readError;
@@ -238,15 +249,6 @@ bool isRefusedAsBinary(const ConversionJob &job, const QString &name)
         return false;
     report(name, reason);
     return true;
-}
-
-// file:line[:column]: reason, as compilers and msgfmt say it.
-void reportInvalid(const QString &name, const Documents::DocumentError &error)
-{
-    QString where = QStringLiteral("%1:%2").arg(name).arg(error.line);
-    if (error.column > 0)
-        where += QStringLiteral(":%1").arg(error.column);
-    report(where, error.reason);
 }
 
 bool openInput(QFile &file, const QString &name)
@@ -406,7 +408,7 @@ int convertToOutput(const ConversionJob &job, const QStringList &inputs, QFileDe
         case Outcome::Converted:
             break;
         case Outcome::Invalid:
-            reportInvalid(name, conversion.documentError);
+            reportAt(name, conversion.documentError);
             status = exitFailure;
             break;
         case Outcome::ReadFailed:
@@ -482,7 +484,7 @@ bool convertInPlace(const ConversionJob &job, const QString &name)
     case Outcome::Converted:
         break;
     case Outcome::Invalid:
-        reportInvalid(name, conversion.documentError);
+        reportAt(name, conversion.documentError);
         output.cancelWriting();
         return false;
     case Outcome::ReadFailed:

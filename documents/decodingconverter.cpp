@@ -183,7 +183,12 @@ bool DecodingConverter::finish(QByteArray &out)
         return false;
     QByteArray bytes;
     bytes.swap(head);
-    return decode(bytes.constData(), bytes.size(), true, out);
+    const bool isDecoded = decode(bytes.constData(), bytes.size(), true, out);
+    // The format's warnings, on the lines of the text as decoded, which are
+    // the input's.
+    for (const DocumentError &warning : converter->warnings())
+        warn(warning.line, warning.reason);
+    return isDecoded;
 }
 
 // Whether the first bytes say the encoding: false while more are needed,

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 namespace Documents {
 
 enum class Direction { LatinToCyrillic, CyrillicToLatin };
@@ -39,6 +41,10 @@ public:
         return feed(data.constData(), data.size(), out);
     }
     const DocumentError &error() const { return lastError; }
+    // What the converter changed beyond the text that its user should know
+    // of (a package option a document needs in the other script), each
+    // where it lies, in the order they came.
+    const std::vector<DocumentError> &warnings() const { return warningList; }
 
 protected:
     bool fail(qint64 line, qint64 column, const QString &reason)
@@ -46,9 +52,11 @@ protected:
         lastError = { line, column, reason };
         return false;
     }
+    void warn(qint64 line, const QString &warning) { warningList.push_back({ line, 0, warning }); }
 
 private:
     DocumentError lastError;
+    std::vector<DocumentError> warningList;
 };
 
 // Appends the conversion of a run of UTF-8 text, stray bytes kept in place.

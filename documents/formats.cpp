@@ -6,6 +6,8 @@
 #include "docxconverter.h"
 #include "epubconverter.h"
 #include "htmlconverter.h"
+#include "latexconverter.h"
+#include "markdownconverter.h"
 #include "opendocumentconverter.h"
 #include "plaintextconverter.h"
 #include "poconverter.h"
@@ -33,23 +35,25 @@ struct Spelling
 constexpr Spelling names[] = {
     { "text", Format::Text }, { "po", Format::Po },     { "html", Format::Html },
     { "xml", Format::Xml },   { "srt", Format::Srt },   { "vtt", Format::Vtt },
-    { "ass", Format::Ass },   { "sub", Format::Sub },   { "docx", Format::Docx },
-    { "xlsx", Format::Xlsx }, { "pptx", Format::Pptx }, { "odt", Format::Odt },
-    { "ods", Format::Ods },   { "odp", Format::Odp },   { "epub", Format::Epub },
+    { "ass", Format::Ass },   { "sub", Format::Sub },   { "md", Format::Markdown },
+    { "tex", Format::Latex }, { "docx", Format::Docx }, { "xlsx", Format::Xlsx },
+    { "pptx", Format::Pptx }, { "odt", Format::Odt },   { "ods", Format::Ods },
+    { "odp", Format::Odp },   { "epub", Format::Epub },
 };
 
 // Templates and macro-enabled files are the same zip of the same parts.
 constexpr Spelling extensions[] = {
-    { "po", Format::Po },     { "pot", Format::Po },    { "html", Format::Html },
-    { "htm", Format::Html },  { "xhtml", Format::Xml }, { "xml", Format::Xml },
-    { "svg", Format::Xml },   { "page", Format::Xml },  { "ts", Format::Xml },
-    { "xlf", Format::Xml },   { "xliff", Format::Xml }, { "srt", Format::Srt },
-    { "vtt", Format::Vtt },   { "ass", Format::Ass },   { "ssa", Format::Ass },
-    { "sub", Format::Sub },   { "docx", Format::Docx }, { "xlsx", Format::Xlsx },
-    { "xlsm", Format::Xlsx }, { "xltx", Format::Xlsx }, { "pptx", Format::Pptx },
-    { "pptm", Format::Pptx }, { "potx", Format::Pptx }, { "odt", Format::Odt },
-    { "ods", Format::Ods },   { "ots", Format::Ods },   { "odp", Format::Odp },
-    { "otp", Format::Odp },   { "epub", Format::Epub },
+    { "po", Format::Po },     { "pot", Format::Po },      { "html", Format::Html },
+    { "htm", Format::Html },  { "xhtml", Format::Xml },   { "xml", Format::Xml },
+    { "svg", Format::Xml },   { "page", Format::Xml },    { "ts", Format::Xml },
+    { "xlf", Format::Xml },   { "xliff", Format::Xml },   { "srt", Format::Srt },
+    { "vtt", Format::Vtt },   { "ass", Format::Ass },     { "ssa", Format::Ass },
+    { "sub", Format::Sub },   { "md", Format::Markdown }, { "markdown", Format::Markdown },
+    { "tex", Format::Latex }, { "ltx", Format::Latex },   { "docx", Format::Docx },
+    { "xlsx", Format::Xlsx }, { "xlsm", Format::Xlsx },   { "xltx", Format::Xlsx },
+    { "pptx", Format::Pptx }, { "pptm", Format::Pptx },   { "potx", Format::Pptx },
+    { "odt", Format::Odt },   { "ods", Format::Ods },     { "ots", Format::Ods },
+    { "odp", Format::Odp },   { "otp", Format::Odp },     { "epub", Format::Epub },
 };
 
 template<std::size_t count>
@@ -84,7 +88,7 @@ Format formatOfFile(const QString &fileName)
 
 bool canFail(Format format)
 {
-    return format == Format::Po || format == Format::Xml;
+    return format == Format::Po || format == Format::Xml || format == Format::Latex;
 }
 
 bool isContainer(Format format)
@@ -125,6 +129,10 @@ std::unique_ptr<DocumentConverter> createConverter(Format format, Direction dire
         return std::make_unique<AssConverter>(direction);
     case Format::Sub:
         return std::make_unique<MicroDvdConverter>(direction);
+    case Format::Markdown:
+        return std::make_unique<MarkdownConverter>(direction);
+    case Format::Latex:
+        return std::make_unique<LatexConverter>(direction);
     case Format::Docx:
     case Format::Xlsx:
     case Format::Pptx:
@@ -162,6 +170,13 @@ EncodingRule encodingRule(Format format, bool keepsLatin, bool isStandardInput)
     case Format::Sub:
         return EncodingRule::Subtitle;
     case Format::Vtt:
+        return EncodingRule::Utf8;
+    // A Markdown file declares no encoding; a LaTeX file in another than
+    // UTF-8 declares it to inputenc, which a conversion to UTF-8 would leave
+    // wrong, so it is refused.
+    case Format::Markdown:
+        return EncodingRule::Detected;
+    case Format::Latex:
         return EncodingRule::Utf8;
     }
     return EncodingRule::AsTheyStand;

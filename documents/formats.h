@@ -24,6 +24,8 @@ enum class Format {
     Vtt,
     Ass,
     Sub,
+    Markdown,
+    Latex,
     Docx,
     Xlsx,
     Pptx,
@@ -33,13 +35,13 @@ enum class Format {
     Epub
 };
 
-// The names users give: text, po, html, xml, srt, vtt, ass, sub, docx, xlsx,
-// pptx, odt, ods, odp, epub.
+// The names users give: text, po, html, xml, srt, vtt, ass, sub, md, tex,
+// docx, xlsx, pptx, odt, ods, odp, epub.
 QStringList formatNames();
 std::optional<Format> formatNamed(const QString &name);
 // By extension: .po .pot, .html .htm, .xhtml .xml .svg, .srt, .vtt, .ass
-// .ssa, .sub, .docx, .xlsx .xlsm .xltx, .pptx .pptm .potx, .odt, .ods .ots,
-// .odp .otp, .epub; text for any other.
+// .ssa, .sub, .md .markdown, .tex .ltx, .docx, .xlsx .xlsm .xltx, .pptx .pptm
+// .potx, .odt, .ods .ots, .odp .otp, .epub; text for any other.
 Format formatOfFile(const QString &fileName);
 // Whether a document of the format can be found not to be one.
 bool canFail(Format format);

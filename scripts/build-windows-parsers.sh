@@ -3,17 +3,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Builds the document converter's parsers for Windows, as Qt is built: Gumbo,
-# Expat, libzip and uchardet from Debian's own source packages of the versions
-# this machine has, cross-compiled with MinGW-w64 into static libraries
-# (libzip over Debian's zlib for MinGW), and prints the folder they are
-# installed in (with pkg-config files for Gumbo, libzip and uchardet and
-# Expat's CMake package),
+# Expat, md4c, libzip and uchardet from Debian's own source packages of the
+# versions this machine has, cross-compiled with MinGW-w64 into static
+# libraries (libzip over Debian's zlib for MinGW), and prints the folder they
+# are installed in (with pkg-config files for Gumbo, md4c, libzip and
+# uchardet and Expat's CMake package),
 # their licences beside them. Cached like Qt, under ~/.cache/slovoplet, keyed
 # by the versions the Linux build links.
 #
 # Needs: dpkg-dev (apt-get source), g++-mingw-w64-x86-64-posix, cmake,
-# libz-mingw-w64-dev, and libgumbo-dev, libexpat1-dev, libzip-dev and
-# libuchardet-dev (their versions name the sources).
+# libz-mingw-w64-dev, and libgumbo-dev, libexpat1-dev, libmd4c-dev,
+# libzip-dev and libuchardet-dev (their versions name the sources).
 set -euo pipefail
 
 say() { echo "windows-parsers: $*" >&2; }
@@ -33,6 +33,7 @@ upstream_version() { # PACKAGE: its upstream version, without Debian's suffixes
 }
 gumbo_version=$(upstream_version libgumbo-dev)
 expat_version=$(upstream_version libexpat1-dev)
+md4c_version=$(upstream_version libmd4c-dev)
 zip_version=$(upstream_version libzip-dev)
 uchardet_version=$(upstream_version libuchardet-dev)
 zlib_version=$(upstream_version libz-mingw-w64-dev)
@@ -40,7 +41,7 @@ zlib=/usr/x86_64-w64-mingw32/lib/libz.a
 [ -f "$zlib" ] || die "$zlib is missing (install libz-mingw-w64-dev)"
 
 cache_root=${SLOVOPLET_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/slovoplet}
-prefix=$cache_root/parsers-gumbo-$gumbo_version-expat-$expat_version-uchardet-$uchardet_version-zip-$zip_version-zlib-$zlib_version-mingw-w64
+prefix=$cache_root/parsers-gumbo-$gumbo_version-expat-$expat_version-md4c-$md4c_version-uchardet-$uchardet_version-zip-$zip_version-zlib-$zlib_version-mingw-w64
 stamp=$prefix/.slovoplet-complete
 if [ -f "$stamp" ]; then
     say "using the cached parsers in $prefix"
@@ -83,6 +84,30 @@ Name: gumbo
 Description: Google's HTML5 parser, built for Windows from Debian's source
 Version: $gumbo_version
 Libs: -L\${prefix}/lib -lgumbo
+Cflags: -I\${prefix}/include
+PC
+
+say "downloading Debian's source of md4c $md4c_version"
+# As with Gumbo, Debian 13's source where this release's is no longer served.
+fetch_debian_source "$work" md4c "$log" || {
+    say "Debian's source of md4c $md4c_version is not there; taking Debian 13's"
+    fetch_debian_source "$work" md4c "$log" trixie
+} || die "apt-get source md4c failed; see $log"
+# md4c is one C file; the converter uses its parser alone, not md4c-html.
+md4c=$(find "$work" -maxdepth 1 -type d -name "md4c-*" | head -n 1)
+[ -n "$md4c" ] || die "no source of md4c came; see $log"
+md4c_version=${md4c##*/md4c-}
+say "building md4c $md4c_version"
+"$compiler" -std=gnu99 -O2 -c "$md4c/src/md4c.c" -o "$work/md4c.o" >>"$log" 2>&1 ||
+    die "compiling md4c.c failed; see $log"
+x86_64-w64-mingw32-ar rcs "$prefix/lib/libmd4c.a" "$work/md4c.o"
+cp "$md4c/src/md4c.h" "$prefix/include/"
+cat >"$prefix/lib/pkgconfig/md4c.pc" <<PC
+prefix=$prefix
+Name: md4c
+Description: Markdown parser, built for Windows from Debian's source
+Version: $md4c_version
+Libs: -L\${prefix}/lib -lmd4c
 Cflags: -I\${prefix}/include
 PC
 
@@ -164,12 +189,14 @@ cp "$gumbo/debian/copyright" "$prefix/licenses/gumbo-copyright.txt"
 cp /usr/share/common-licenses/Apache-2.0 "$prefix/licenses/gumbo-Apache-2.0.txt"
 cp "$expat/debian/copyright" "$prefix/licenses/expat-copyright.txt"
 cp "$expat/expat/COPYING" "$prefix/licenses/expat-COPYING.txt"
+cp "$md4c/debian/copyright" "$prefix/licenses/md4c-copyright.txt"
+cp "$md4c/LICENSE.md" "$prefix/licenses/md4c-LICENSE.txt"
 cp "$libzip/debian/copyright" "$prefix/licenses/libzip-copyright.txt"
 cp "$libzip/LICENSE" "$prefix/licenses/libzip-LICENSE.txt"
 cp "$uchardet/debian/copyright" "$prefix/licenses/uchardet-copyright.txt"
 cp "$uchardet/COPYING" "$prefix/licenses/uchardet-COPYING.txt"
 cp /usr/share/doc/libz-mingw-w64-dev/copyright "$prefix/licenses/zlib-copyright.txt"
-echo "Gumbo $gumbo_version, Expat $expat_version, libzip $zip_version, uchardet $uchardet_version, zlib $zlib_version" >"$prefix/VERSIONS"
+echo "Gumbo $gumbo_version, Expat $expat_version, md4c $md4c_version, libzip $zip_version, uchardet $uchardet_version, zlib $zlib_version" >"$prefix/VERSIONS"
 date -u +%FT%TZ >"$stamp"
-say "Gumbo $gumbo_version, Expat $expat_version, libzip $zip_version and uchardet $uchardet_version for Windows are ready"
+say "Gumbo $gumbo_version, Expat $expat_version, md4c $md4c_version, libzip $zip_version and uchardet $uchardet_version for Windows are ready"
 echo "$prefix"

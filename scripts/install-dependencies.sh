@@ -11,7 +11,7 @@
 set -euo pipefail
 
 # publicsuffix: the host names that stay Latin are read from its list at build time.
-run_packages=(cmake make g++ pkg-config qtbase5-dev libgumbo-dev libexpat1-dev libzip-dev zlib1g-dev libuchardet-dev fonts-dejavu-core publicsuffix)
+run_packages=(cmake make g++ pkg-config qtbase5-dev libgumbo-dev libexpat1-dev libzip-dev zlib1g-dev libuchardet-dev libmd4c-dev fonts-dejavu-core publicsuffix)
 # dpkg-shlibdeps reads the package's Depends off the binaries, with file
 # telling it which files are binaries; dpkg-buildflags gives the hardening.
 package_packages=("${run_packages[@]}" git dpkg-dev file)
@@ -37,6 +37,9 @@ suites_packages=(
     ffmpeg
     # the xml vocabularies' own tools: Mallard's checker, xmllint, Qt's lconvert
     yelp-tools libxml2-utils qttools5-dev-tools
+    # Markdown and LaTeX: the tools that build them (pdftotext reads the PDF)
+    pandoc cmark-gfm texlive-latex-base texlive-latex-recommended texlive-xetex
+    texlive-lang-cyrillic
 )
 test_packages=(
     "${suites_packages[@]}" "${package_packages[@]}" "${windows_packages[@]}"

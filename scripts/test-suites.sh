@@ -7,7 +7,8 @@
 # under AddressSanitizer and UndefinedBehaviorSanitizer with bounded fuzzing
 # runs (build-sanitize). scripts/test.sh runs it on this machine and in a
 # clean Debian 13 root. SLOVOPLET_FUZZ_SECONDS bounds each fuzz run of the
-# conversion (60 s by default; the documents' runs take half as long).
+# conversion (60 s by default; the documents' runs take half as long, Markdown's
+# and LaTeX's a quarter).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)

@@ -132,6 +132,13 @@ void TestCli::init()
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("docs")));
     writeFile(QStringLiteral("docs/good.po"), "msgid \"Open %s\"\nmsgstr \"Otvori %s\"\n");
     writeFile(QStringLiteral("docs/bad.po"), "msgid \"a\"\nmsgstr \"b\n");
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("sources")));
+    writeFile(QStringLiteral("sources/README.md"),
+              "# Uvod\n\n`git clone` i [veza](https://example.org/lj)\n");
+    writeFile(QStringLiteral("sources/teza.tex"),
+              "\\usepackage[T1]{fontenc}\n\\usepackage[serbian]{babel}\n"
+              "\\section{Uvod}\\label{uvod}\n");
+    writeFile(QStringLiteral("sources/bad.ltx"), "Ljubav\n\\emph{nj\n");
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("folder")));
 }
 
@@ -252,8 +259,40 @@ void TestCli::runs_data()
     QTest::newRow("unknown format") << QStringList{ QStringLiteral("-f"), QStringLiteral("doc") }
                                     << QByteArray() << QByteArray()
                                     << usage("unknown format 'doc' (text, po, html, xml, srt, vtt, "
-                                             "ass, sub, docx, xlsx, pptx, odt, ods, odp, epub)")
+                                             "ass, sub, md, tex, docx, xlsx, pptx, odt, ods, odp, "
+                                             "epub)")
                                     << 2;
+    QTest::newRow("Markdown by extension")
+        << QStringList{ QStringLiteral("@/sources/README.md") } << QByteArray()
+        << QByteArray("# Увод\n\n`git clone` и [веза](https://example.org/lj)\n") << QByteArray()
+        << 0;
+    QTest::newRow("LaTeX by extension, T2A said on standard error")
+        << QStringList{ QStringLiteral("@/sources/teza.tex") } << QByteArray()
+        << QByteArray("\\usepackage[T2A,T1]{fontenc}\n\\usepackage[serbianc]{babel}\n"
+                      "\\section{Увод}\\label{uvod}\n")
+        << message(QStringLiteral("@/sources/teza.tex:1"),
+                   "fontenc loads T2A before T1, which the Cyrillic text needs")
+        << 0;
+    QTest::newRow("unbalanced LaTeX: nothing of it written, the rest converted")
+        << QStringList{ QStringLiteral("@/sources/bad.ltx"), QStringLiteral("@/second.txt") }
+        << QByteArray() << QByteArray("Џеп")
+        << message(QStringLiteral("@/sources/bad.ltx:2"), "unbalanced brace: { without }") << 1;
+    QTest::newRow("LaTeX in Windows-1250 refused, nothing written")
+        << QStringList{ QStringLiteral("-f"), QStringLiteral("tex") }
+        << QByteArray("\\section{Uvod}\n\\v{c} i \xE8\n") << QByteArray()
+        << message(QStringLiteral("-:2"), "not valid UTF-8") << 1;
+    QTest::newRow("Markdown in Windows-1250 decoded")
+        << QStringList{ QStringLiteral("-f"), QStringLiteral("md") }
+        << QByteArray("# \xC8"
+                      "a\xE8"
+                      "a\n\n`\xE8` \x9A"
+                      "ljiva\n")
+               .repeated(20)
+        << QByteArray("# Чача\n\n`č` шљива\n").repeated(20) << QByteArray() << 0;
+    QTest::newRow("LaTeX environment left open on standard input")
+        << QStringList{ QStringLiteral("-f"), QStringLiteral("tex") }
+        << QByteArray("lj\n\n\\begin{itemize}\n\\item nj\n") << QByteArray()
+        << message(QStringLiteral("-:3"), "\\begin{itemize} without \\end{itemize}") << 1;
     QTest::newRow("text keeping what stays Latin")
         << QStringList{ QStringLiteral("-k") } << QByteArray("Windows i %s\n")
         << QByteArray("Windows и %s\n") << QByteArray() << 0;
