@@ -4,7 +4,9 @@
 #include "textconverter.h"
 
 #include "characterreferences.h"
+#include "sourcetext.h"
 #include "utf8decoding.h"
+#include "wordlist.h"
 
 #include <algorithm>
 #include <array>
@@ -142,6 +144,84 @@ constexpr ScanTable makeScanTable()
 
 constexpr ScanTable scanTable = makeScanTable();
 
+bool isAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isAsciiAlnum(char c)
+{
+    return isAsciiDigit(c) || isAsciiLetter(c);
+}
+
+// The quotes and brackets that may open a chunk before a kept word:
+// (Ctrl+S), „Firefox“, «Office 365».
+int openerLength(const char *data, int size, int at)
+{
+    const char c = data[at];
+    if (c == '(' || c == '[' || c == '"' || c == '\'')
+        return 1;
+    const unsigned char *const text = bytes(data);
+    if (text[at] == 0xC2 && at + 1 < size && text[at + 1] == 0xAB)
+        return 2;
+    const bool isQuote = text[at] == 0xE2 && at + 2 < size && text[at + 1] == 0x80
+        && (text[at + 2] == 0x9E || text[at + 2] == 0x9C || text[at + 2] == 0x98);
+    return isQuote ? 3 : 0;
+}
+
+// 12, 1.5, 2,4: a number that a unit may follow.
+int numberLength(const char *data, int size, int at)
+{
+    int end = at;
+    while (end < size && isAsciiDigit(data[end]))
+        ++end;
+    if (end > at && end + 1 < size && (data[end] == '.' || data[end] == ',')
+        && isAsciiDigit(data[end + 1])) {
+        end += 2;
+        while (end < size && isAsciiDigit(data[end]))
+            ++end;
+    }
+    return end - at;
+}
+
+// Whether a unit may follow the chunk: it ends in a digit (12, 1,5), or it
+// is a directive of a number (%u, %.1f, %Id).
+bool endsInNumber(const char *data, int size)
+{
+    if (size == 0)
+        return false;
+    if (isAsciiDigit(data[size - 1]))
+        return true;
+    if (data[0] != '%' || size > 8 || !isAsciiLetter(data[size - 1]))
+        return false;
+    for (int i = 1; i < size - 1; ++i) {
+        if (isAsciiLetter(data[i]) && data[i] != 'l' && data[i] != 'h' && data[i] != 'I')
+            return false;
+    }
+    return true;
+}
+
+// What joins the keys of a combination, Ctrl+S or Alt-F2, and the key it
+// joins: one of the key names, or a letter, digit or sign alone.
+int nextKeyLength(const char *data, int size, int at)
+{
+    if (at + 1 >= size || (data[at] != '+' && data[at] != '-'))
+        return 0;
+    const int name = keyNames().matchAt(data, size, at + 1);
+    if (name > 0)
+        return 1 + name;
+    const bool isAlone = at + 2 == size || !isAsciiAlnum(data[at + 2]);
+    return static_cast<unsigned char>(data[at + 1]) > ' '
+            && static_cast<unsigned char>(data[at + 1]) < 0x80 && isAlone
+        ? 2
+        : 0;
+}
+
 bool isEscapeSeparator(char escaped)
 {
     return escaped != '\\' && !(escaped >= '0' && escaped <= '7') && escaped != 'x';
@@ -180,8 +260,14 @@ TextConverter::TextConverter(const Options &textOptions)
 {
 }
 
+void TextConverter::setSource(const SourceText *translatedText)
+{
+    source = translatedText;
+}
+
 void TextConverter::convertWhole(const char *data, int size, QByteArray &out)
 {
+    afterNumber = false;
     process(data, size, true, out);
 }
 
@@ -193,6 +279,7 @@ void TextConverter::convertPieces(const QByteArray &text, const std::vector<int>
     nextBreak = 0;
     for (const int cut : cuts)
         breaks.push_back(text.constData() + cut);
+    afterNumber = false;
     process(text.constData(), text.size(), true, out);
     if (!breaks.empty())
         noteBreaksUpTo(breaks.back(), out.size());
@@ -349,7 +436,8 @@ int TextConverter::process(const char *data, int size, bool atEnd, QByteArray &o
             const int tag = tagLength(data + at, size - at, atEnd);
             if (tag < 0)
                 break;
-            if (tag > 0) {
+            if (tag > 0 && isMarkup(data + at, tag)) {
+                afterNumber = false;
                 flushRun();
                 copy(data + at, tag, out);
                 at += tag;
@@ -357,9 +445,21 @@ int TextConverter::process(const char *data, int size, bool atEnd, QByteArray &o
                 continue;
             }
         }
+        const int keptWord = keptWordLength(data, at, size, atEnd);
+        if (keptWord < 0)
+            break;
+        if (keptWord > 0) {
+            flushRun();
+            copy(data + at, keptWord, out);
+            at += keptWord;
+            runStart = at;
+            afterNumber = false;
+            continue;
+        }
         const Chunk chunk = findChunk(data, at, size, atEnd);
         if (chunk.end < 0)
             break;
+        afterNumber = endsInNumber(data + at, chunk.end - at);
         if (!chunk.isPlain) {
             flushRun();
             convertChunk(data + at, chunk.end - at, out);
@@ -371,10 +471,49 @@ int TextConverter::process(const char *data, int size, bool atEnd, QByteArray &o
     return at;
 }
 
+// The length of what stays as written at the start of a chunk, after its
+// opening quotes: a word of the user's list, a key name or a combination
+// of keys, a unit after a number; -1 if that depends on bytes not yet
+// there.
+int TextConverter::keptWordLength(const char *data, int at, int size, bool atEnd) const
+{
+    int from = at;
+    for (int opener = openerLength(data, size, from); opener > 0;
+         opener = openerLength(data, size, from))
+        from += opener;
+    const WordList &user = userWords();
+    const int lookahead = std::max({ user.lookahead(), keyNames().lookahead(), units().lookahead() });
+    if (!atEnd && size - from < lookahead)
+        return -1;
+    int length = user.matchAt(data, size, from);
+    if (length == 0) {
+        length = keyNames().matchAt(data, size, from);
+        for (int key = length > 0 ? nextKeyLength(data, size, from + length) : 0; key > 0;
+             key = nextKeyLength(data, size, from + length))
+            length += key;
+    }
+    if (length == 0) {
+        const int number = afterNumber ? 0 : numberLength(data, size, from);
+        const int unit = afterNumber || number > 0 ? units().matchAt(data, size, from + number) : 0;
+        length = unit > 0 ? number + unit : 0;
+    }
+    return length > 0 ? from + length - at : 0;
+}
+
+// A translation's tag is markup when the text it translates has a tag of
+// the name (<b> for <b>), and <nadimak> for <nick> is a word; declarations
+// and processing instructions always are.
+bool TextConverter::isMarkup(const char *tag, int size) const
+{
+    if (source == nullptr || tag[1] == '!' || tag[1] == '?')
+        return true;
+    return source->hasTag(tagName(tag, size));
+}
+
 void TextConverter::convertChunk(const char *data, int size, QByteArray &out)
 {
     readAtoms(data, size);
-    markLatinSpans(atoms);
+    markLatinSpans(atoms, source);
     writeAtoms(data, out);
 }
 

@@ -33,6 +33,8 @@ class TestDocuments : public QObject
 private slots:
     void keepsWhatMustStayLatin_data();
     void keepsWhatMustStayLatin();
+    void convertsPlainTextByTheTable_data();
+    void convertsPlainTextByTheTable();
     void convertsFormats_data();
     void convertsFormats();
     void convertsFixtures_data();
@@ -173,8 +175,39 @@ void TestDocuments::keepsWhatMustStayLatin_data()
         << QByteArray("kraj.Ne zid.lj/ut i/ili") << QByteArray("крај.Не зид.љ/ут и/или");
     QTest::newRow("access keys convert")
         << QByteArray("_Otvori Pre_uzmi") << QByteArray("_Отвори Пре_узми");
-    QTest::newRow("underscore after a small part")
-        << QByteArray("na_pred") << QByteArray("na_pred");
+    QTest::newRow("underscore between small letters is an access key")
+        << QByteArray("ve_zu zn_akova, na_pred") << QByteArray("ве_зу зн_акова, на_пред");
+    QTest::newRow("identifier of small letters reads as an access key")
+        << QByteArray("filter_mode") << QByteArray("филтер_моде");
+    QTest::newRow("underscore after a small part with a digit")
+        << QByteArray("na_pred2") << QByteArray("na_pred2");
+    QTest::newRow("sh, ch and zh are two letters")
+        << QByteArray("ishod Shvata, rashod i shodno") << QByteArray("исход Схвата, расход и сходно");
+    QTest::newRow("capital pairs in a word of capitals")
+        << QByteArray("PUTANJA KLJUČ DŽEP NJ") << QByteArray("ПУТАЊА КЉУЧ ЏЕП Њ");
+    QTest::newRow("capitals before small letters go letter by letter")
+        << QByteArray("LJubav NJegoš") << QByteArray("ЛЈубав НЈегош");
+    QTest::newRow("key combinations stay")
+        << QByteArray("Ctrl+S, Ctrl+Shift+S i (Alt-F2)")
+        << QByteArray("Ctrl+S, Ctrl+Shift+S и (Alt-F2)");
+    QTest::newRow("key name with a case ending")
+        << QByteArray("tasterom Shift-om") << QByteArray("тастером Shift-om");
+    QTest::newRow("units after a number or a directive")
+        << QByteArray("%u Mb/s, 12 kHz, 100ms i 2TB") << QByteArray("%u Mb/s, 12 kHz, 100ms и 2TB");
+    QTest::newRow("unit alone converts") << QByteArray("pt i ms") << QByteArray("пт и мс");
+    QTest::newRow("Del alone converts") << QByteArray("Del") << QByteArray("Дел");
+    QTest::newRow("comma list of wildcards")
+        << QByteArray("(*.ppd,*.PPD)") << QByteArray("(*.ppd,*.PPD)");
+    QTest::newRow("make variables")
+        << QByteArray("$(HOME) i $(CC)") << QByteArray("$(HOME) и $(CC)");
+    QTest::newRow("quoted file name with a long extension")
+        << QByteArray("„gschemas.compiled“ i gschemas.compiled")
+        << QByteArray("„gschemas.compiled“ и гсцхемас.цомпилед");
+    QTest::newRow("host name and path")
+        << QByteArray("launchpad.net/~marko i magnatune.com/compare_plans")
+        << QByteArray("launchpad.net/~marko и magnatune.com/compare_plans");
+    QTest::newRow("host name needs a top-level domain")
+        << QByteArray("i/ili sl.ko/da") << QByteArray("и/или сл.ко/да");
     QTest::newRow("capitalised pair in capitals") << QByteArray("LjUBAV") << QByteArray("ЉУБАВ");
     QTest::newRow("lone less-than sign") << QByteArray("a < b i c<d") << QByteArray("а < б и ц<д");
     QTest::newRow("bytes that are no UTF-8")
@@ -190,6 +223,29 @@ void TestDocuments::keepsWhatMustStayLatin()
     QFETCH(QByteArray, expected);
 
     QCOMPARE(toCyrillic(input), expected);
+}
+
+void TestDocuments::convertsPlainTextByTheTable_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("sh is a pair") << QByteArray("ishod") << QByteArray("ишод");
+    QTest::newRow("capitals letter by letter") << QByteArray("PUTANJA") << QByteArray("ПУТАНЈА");
+    QTest::newRow("key names convert") << QByteArray("Ctrl+S") << QByteArray("Цтрл+С");
+}
+
+// Without -k, text goes through the window's table, every letter of it.
+void TestDocuments::convertsPlainTextByTheTable()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, expected);
+
+    const auto converter
+        = Documents::createConverter(Format::Text, Direction::LatinToCyrillic, false);
+    QByteArray out;
+    QVERIFY(converter->feed(input, out) && converter->finish(out));
+    QCOMPARE(out, expected);
 }
 
 void TestDocuments::convertsFormats_data()
@@ -217,11 +273,52 @@ void TestDocuments::convertsFormats_data()
     QTest::newRow("po: CR LF and obsolete entries")
         << Format::Po << forward
         << QByteArray("#~ msgid \"a\"\r\n#~ msgstr \"da\"\r\nmsgid \"b\"\r\nmsgstr \"ne\"\r\n")
-        << QByteArray("#~ msgid \"a\"\r\n#~ msgstr \"da\"\r\nmsgid \"b\"\r\nmsgstr \"не\"\r\n");
+        << QByteArray("#~ msgid \"a\"\r\n#~ msgstr \"да\"\r\nmsgid \"b\"\r\nmsgstr \"не\"\r\n");
+    QTest::newRow("po: obsolete entry with a previous msgid and plural forms")
+        << Format::Po << forward
+        << QByteArray("#~| msgid \"da\"\n#~ msgid \"a\"\n#~ msgid_plural \"as\"\n"
+                      "#~ msgstr[0] \"da\"\n#~ msgstr[1] \"\"\n#~ \"ne\"\n")
+        << QByteArray("#~| msgid \"da\"\n#~ msgid \"a\"\n#~ msgid_plural \"as\"\n"
+                      "#~ msgstr[0] \"да\"\n#~ msgstr[1] \"\"\n#~ \"не\"\n");
     QTest::newRow("po: a tag across the strings of a msgstr")
         << Format::Po << forward
-        << QByteArray("msgid \"x\"\nmsgstr \"\"\n\"vidi <a \"\n\"href=\\\"x\\\">l\"\n\"j</a>\"\n")
-        << QByteArray("msgid \"x\"\nmsgstr \"\"\n\"види <a \"\n\"href=\\\"x\\\">л\"\n\"ј</a>\"\n");
+        << QByteArray("msgid \"see <a href=\\\"x\\\">l</a>\"\nmsgstr \"\"\n\"vidi <a \"\n"
+                      "\"href=\\\"x\\\">l\"\n\"j</a>\"\n")
+        << QByteArray("msgid \"see <a href=\\\"x\\\">l</a>\"\nmsgstr \"\"\n\"види <a \"\n"
+                      "\"href=\\\"x\\\">л\"\n\"ј</a>\"\n");
+    QTest::newRow("po: inner capital copied from the msgid stays")
+        << Format::Po << forward << QByteArray("msgid \"GtkButton\"\nmsgstr \"GtkButton-a\"\n")
+        << QByteArray("msgid \"GtkButton\"\nmsgstr \"GtkButton-a\"\n");
+    QTest::newRow("po: inner capital not in the msgid converts")
+        << Format::Po << forward
+        << QByteArray("msgid \"XML and WebDAV\"\nmsgstr \"IksML-a i VebDAV\"\n")
+        << QByteArray("msgid \"XML and WebDAV\"\nmsgstr \"ИксМЛ-а и ВебДАВ\"\n");
+    QTest::newRow("po: inner capital in the msgid plural stays")
+        << Format::Po << forward
+        << QByteArray("msgid \"a\"\nmsgid_plural \"“GtkButton”\"\nmsgstr[0] \"GtkButton\"\n")
+        << QByteArray("msgid \"a\"\nmsgid_plural \"“GtkButton”\"\nmsgstr[0] \"GtkButton\"\n");
+    QTest::newRow("po: identifier copied from the msgid stays")
+        << Format::Po << forward
+        << QByteArray("msgid \"“filter_mode”\"\nmsgstr \"„filter_mode“ i ve_zu\"\n")
+        << QByteArray("msgid \"“filter_mode”\"\nmsgstr \"„filter_mode“ и ве_зу\"\n");
+    QTest::newRow("po: tag of the msgid stays")
+        << Format::Po << forward << QByteArray("msgid \"<b>bold</b>\"\nmsgstr \"<b>da</b>\"\n")
+        << QByteArray("msgid \"<b>bold</b>\"\nmsgstr \"<b>да</b>\"\n");
+    QTest::newRow("po: tag not in the msgid is a word")
+        << Format::Po << forward
+        << QByteArray("msgid \"<nick> <!-- x -->\"\nmsgstr \"<nadimak> <!-- x -->\"\n")
+        << QByteArray("msgid \"<nick> <!-- x -->\"\nmsgstr \"<надимак> <!-- x -->\"\n");
+    QTest::newRow("po: the msgid of one entry is no context of the next")
+        << Format::Po << forward
+        << QByteArray("msgid \"GtkButton\"\nmsgstr \"GtkButton\"\n\nmsgid \"b\"\nmsgstr \"GtkButton\"\n")
+        << QByteArray("msgid \"GtkButton\"\nmsgstr \"GtkButton\"\n\nmsgid \"b\"\nmsgstr \"ГткБуттон\"\n");
+    QTest::newRow("po: ijekavian header Language")
+        << Format::Po << forward
+        << QByteArray("msgid \"\"\nmsgstr \"Language: sr_RS@ijekavianlatin\\n\"\n")
+        << QByteArray("msgid \"\"\nmsgstr \"Language: sr_RS@ijekavian\\n\"\n");
+    QTest::newRow("po: ijekavian header Language to Latin")
+        << Format::Po << back << QByteArray("msgid \"\"\nmsgstr \"Language: sr@ijekavian\\n\"\n")
+        << QByteArray("msgid \"\"\nmsgstr \"Language: sr@ijekavianlatin\\n\"\n");
     QTest::newRow("po: Cyrillic to Latin")
         << Format::Po << back << QByteArray("msgid \"x\"\nmsgstr \"ЉУБАВ %s\"\n")
         << QByteArray("msgid \"x\"\nmsgstr \"LJUBAV %s\"\n");
@@ -525,6 +622,9 @@ void TestDocuments::reportsInvalidDocuments_data()
         << QByteArray(
                "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=ISO-8859-2\\n\"\n")
         << qint64(3) << qint64(0) << QStringLiteral("charset ISO-8859-2 is not UTF-8");
+    QTest::newRow("po: obsolete msgstr without msgid")
+        << Format::Po << QByteArray("#~ msgstr \"da\"\n") << qint64(1) << qint64(0)
+        << QStringLiteral("msgstr without msgid");
     QTest::newRow("po: unknown keyword")
         << Format::Po << QByteArray("msgid \"a\"\nmsgtxt \"b\"\n") << qint64(2) << qint64(0)
         << QStringLiteral("unknown keyword msgtxt");
