@@ -70,15 +70,20 @@ WordList userWordList;
 WordList WordList::fromText(const QByteArray &text)
 {
     WordList list;
+    list.addLines(text);
+    return list;
+}
+
+void WordList::addLines(const QByteArray &text)
+{
     for (const QByteArray &line : text.split('\n')) {
         int comment = line.startsWith('#') ? 0 : -1;
         for (int i = 1; i < line.size() && comment < 0; ++i) {
             if (line.at(i) == '#' && (line.at(i - 1) == ' ' || line.at(i - 1) == '\t'))
                 comment = i;
         }
-        list.add((comment < 0 ? line : line.left(comment)).trimmed());
+        add((comment < 0 ? line : line.left(comment)).trimmed());
     }
-    return list;
 }
 
 void WordList::add(const QByteArray &entry)

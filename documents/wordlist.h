@@ -18,10 +18,11 @@ namespace Documents {
 class WordList
 {
 public:
-    // One entry a line, in UTF-8; '#' starts a comment, white space around
-    // an entry is not part of it, and one that starts with no letter or
-    // digit is left out.
+    // One entry a line, in UTF-8; '#' at the start or after white space
+    // starts a comment, white space around an entry is not part of it, and
+    // one that starts with no letter or digit is left out.
     static WordList fromText(const QByteArray &text);
+    void addLines(const QByteArray &text);
     void add(const QByteArray &entry);
     bool isEmpty() const { return entriesByFirstWord.isEmpty(); }
     // The longest text any match may need, to say whether it matches.

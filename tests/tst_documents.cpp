@@ -454,6 +454,15 @@ void TestDocuments::convertsFormats_data()
                "WEBVTT\n\n00:01.000 --> 00:02.000\n<lang\t</lang>\n\n00:03.000 --> 00:04.000\nja\n")
         << QByteArray("WEBVTT\n\n00:01.000 --> 00:02.000\n<ланг\t</lang>\n\n00:03.000 --> "
                       "00:04.000\nја\n");
+    QTest::newRow("vtt: header Language switches")
+        << Format::Vtt << forward
+        << QByteArray("WEBVTT\nKind: captions\nLanguage: sr-Latn-RS\n\n00:01.000 --> 00:02.000\n"
+                      "Language: sr-Latn\n")
+        << QByteArray("WEBVTT\nKind: captions\nLanguage: sr-Cyrl-RS\n\n00:01.000 --> 00:02.000\n"
+                      "Лангуаге: ср-Латн\n");
+    QTest::newRow("vtt: header Language to Latin")
+        << Format::Vtt << back << QByteArray("WEBVTT\r\nLanguage:\tsr \r\n")
+        << QByteArray("WEBVTT\r\nLanguage:\tsr-Latn \r\n");
     QTest::newRow("ass: text field after nine commas, commas in it are text")
         << Format::Ass << forward
         << QByteArray("[Events]\nDialogue: 0,0:00:01.00,0:00:02.00,Default,Ana,0,0,0,,Da, "
