@@ -637,9 +637,22 @@ bool isForeignPart(const Span &span, int from, int to)
         || (span.source != nullptr && isCopiedFromSource(span, from, to));
 }
 
-// A word is kept whole, with its hyphenated parts (Windows-om, Wi-Fi), when
-// one of its parts is foreign; only parts with Cyrillic letters still
-// convert (GdkEvents-а).
+// -a, -om: a Serbian case ending after a hyphen at the end of a word, which
+// translators write in the script of the text (GtkWindow-а, XML-ом).
+bool isCaseEnding(const Span &span, int from, int end, int wordEnd)
+{
+    if (end != wordEnd || span.at(from - 1) != '-' || end - from > 2)
+        return false;
+    for (int i = from; i < end; ++i) {
+        if (!isSerbianSmall(span.at(i)))
+            return false;
+    }
+    return true;
+}
+
+// A word is kept whole, with its hyphenated parts (Wi-Fi, Windows-XP), when
+// one of its parts is foreign; only parts with Cyrillic letters and a case
+// ending still convert (GdkEvents-а, Windows-om).
 void markWord(const Span &span, int from, int to)
 {
     bool isForeign = false;
@@ -649,7 +662,7 @@ void markWord(const Span &span, int from, int to)
         return;
     for (int part = from; part < to; part = partEnd(span, part, to) + 1) {
         const int end = partEnd(span, part, to);
-        if (!hasCyrillic(span, part, end))
+        if (!hasCyrillic(span, part, end) && !isCaseEnding(span, part, end, to))
             span.keep(part, std::min(end + 1, to));
     }
 }

@@ -8,6 +8,8 @@
 #include "utf8decoding.h"
 #include "wordlist.h"
 
+#include <QChar>
+
 #include <algorithm>
 #include <array>
 
@@ -174,11 +176,19 @@ int openerLength(const char *data, int size, int at)
     return isQuote ? 3 : 0;
 }
 
+// How far a kept word may reach beyond its own letters: the quotes before
+// it, the keys of a combination, the number before a unit, and a case
+// ending's hyphen and two letters of two bytes and the character after.
+constexpr int maxOpeners = 4;
+constexpr int maxKeys = 4;
+constexpr int maxNumber = 24;
+constexpr int endingLookahead = 1 + 4 + 4;
+
 // 12, 1.5, 2,4: a number that a unit may follow.
 int numberLength(const char *data, int size, int at)
 {
     int end = at;
-    while (end < size && isAsciiDigit(data[end]))
+    while (end < size && end - at < maxNumber - 4 && isAsciiDigit(data[end]))
         ++end;
     if (end > at && end + 1 < size && (data[end] == '.' || data[end] == ',')
         && isAsciiDigit(data[end + 1])) {
@@ -204,6 +214,32 @@ bool endsInNumber(const char *data, int size)
             return false;
     }
     return true;
+}
+
+bool isSerbianSmall(char32_t c)
+{
+    return (c >= 'a' && c <= 'z' && c != 'q' && c != 'w' && c != 'x' && c != 'y') || c == u'č'
+        || c == u'ć' || c == u'đ' || c == u'š' || c == u'ž';
+}
+
+// -u, -om after a kept word: a case ending, which converts (Facebook-у).
+int caseEndingLength(const char *data, int size, int at)
+{
+    if (at >= size || data[at] != '-')
+        return 0;
+    const unsigned char *const text = bytes(data);
+    int end = at + 1;
+    for (int letters = 0; end < size; ++letters) {
+        const DecodedCharacter character = decodeUtf8(text + end, text + size);
+        const bool isLetter = character.length > 0 && character.codePoint != noCodePoint
+            && QChar::isLetterOrNumber(character.codePoint);
+        if (!isLetter)
+            break;
+        if (letters == 2 || !isSerbianSmall(character.codePoint))
+            return 0;
+        end += character.length;
+    }
+    return end - at > 1 ? end - at : 0;
 }
 
 // What joins the keys of a combination, Ctrl+S or Alt-F2, and the key it
@@ -452,6 +488,10 @@ int TextConverter::process(const char *data, int size, bool atEnd, QByteArray &o
             flushRun();
             copy(data + at, keptWord, out);
             at += keptWord;
+            const int ending = caseEndingLength(data, size, at);
+            if (ending > 0)
+                convert(data + at, ending, out);
+            at += ending;
             runStart = at;
             afterNumber = false;
             continue;
@@ -478,25 +518,35 @@ int TextConverter::process(const char *data, int size, bool atEnd, QByteArray &o
 int TextConverter::keptWordLength(const char *data, int at, int size, bool atEnd) const
 {
     int from = at;
-    for (int opener = openerLength(data, size, from); opener > 0;
-         opener = openerLength(data, size, from))
+    for (int openers = 0; openers < maxOpeners; ++openers) {
+        const int opener = openerLength(data, size, from);
+        if (opener == 0)
+            break;
         from += opener;
+    }
     const WordList &user = userWords();
-    const int lookahead = std::max({ user.lookahead(), keyNames().lookahead(), units().lookahead() });
+    const int lookahead = std::max({ user.lookahead(), keyNames().lookahead(), units().lookahead() })
+        + maxNumber + endingLookahead;
     if (!atEnd && size - from < lookahead)
         return -1;
     int length = user.matchAt(data, size, from);
     if (length == 0) {
         length = keyNames().matchAt(data, size, from);
-        for (int key = length > 0 ? nextKeyLength(data, size, from + length) : 0; key > 0;
-             key = nextKeyLength(data, size, from + length))
+        for (int keys = 1; length > 0 && keys < maxKeys; ++keys) {
+            const int key = nextKeyLength(data, size, from + length);
+            if (key == 0)
+                break;
             length += key;
+        }
     }
     if (length == 0) {
         const int number = afterNumber ? 0 : numberLength(data, size, from);
         const int unit = afterNumber || number > 0 ? units().matchAt(data, size, from + number) : 0;
         length = unit > 0 ? number + unit : 0;
     }
+    // A combination of keys may reach past the lookahead.
+    if (!atEnd && from + length + keyNames().lookahead() + endingLookahead > size)
+        return -1;
     return length > 0 ? from + length - at : 0;
 }
 

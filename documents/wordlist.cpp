@@ -15,9 +15,6 @@ namespace Documents {
 
 namespace {
 
-// Serbian case endings after a hyphen are short: Facebook-u, iPhone-ovima.
-constexpr int maxEndingLetters = 6;
-
 bool isWordCharacter(char32_t c)
 {
     return c == '_'
@@ -43,22 +40,6 @@ int wordLength(const char *data, int size, int at)
         const auto character = characterAt(data, size, end);
         if (character.length == 0 || !isWordCharacter(character.codePoint))
             return end - at;
-        end += character.length;
-    }
-}
-
-// The length of a hyphen and a short Serbian ending at `at`, or 0.
-int endingLength(const char *data, int size, int at)
-{
-    if (at >= size || data[at] != '-')
-        return 0;
-    int end = at + 1;
-    for (int letters = 0;; ++letters) {
-        const auto character = characterAt(data, size, end);
-        if (character.length == 0 || !isWordCharacter(character.codePoint))
-            return letters > 0 ? end - at : 0;
-        if (letters == maxEndingLetters || !QChar::isLower(character.codePoint))
-            return 0;
         end += character.length;
     }
 }
@@ -104,9 +85,8 @@ void WordList::add(const QByteArray &entry)
     entries.push_back(entry);
     std::stable_sort(entries.begin(), entries.end(),
                      [](const QByteArray &a, const QByteArray &b) { return a.size() > b.size(); });
-    // The entry, a character after it, a hyphen and an ending of letters of
-    // up to two bytes, and the character after that.
-    lookaheadBytes = std::max(lookaheadBytes, int(entry.size()) + 4 + 1 + 2 * maxEndingLetters + 4);
+    // The entry and the character after it.
+    lookaheadBytes = std::max(lookaheadBytes, int(entry.size()) + 4);
 }
 
 bool WordList::mayStartAt(const char *data, int size, int at) const
@@ -133,7 +113,7 @@ int WordList::matchAt(const char *data, int size, int at) const
         const auto next = characterAt(data, size, end);
         if (next.length > 0 && isWordCharacter(next.codePoint))
             continue;
-        return entry.size() + endingLength(data, size, end);
+        return entry.size();
     }
     return 0;
 }

@@ -13,8 +13,9 @@
 namespace Documents {
 
 // Words and phrases that stay as written where they stand whole, matched in
-// the case written: key names, units, a user's brand names. An entry that
-// a hyphen and letters follow (Facebook-u) stands whole with its ending.
+// the case written: key names, units, a user's brand names. A hyphen ends a
+// word, so that a case ending after it converts as the rules convert it
+// (Facebook-у).
 class WordList
 {
 public:
@@ -28,7 +29,7 @@ public:
     // The longest text any match may need, to say whether it matches.
     int lookahead() const { return lookaheadBytes; }
 
-    // The length of the entry that starts at `at`, with its ending, or 0;
+    // The length of the entry that starts at `at`, or 0;
     // the text before `at` is the caller's to judge. The match is the same
     // for any text that goes on after `size`, as long as `size - at` is at
     // least lookahead(), or `size` is the end.

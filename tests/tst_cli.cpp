@@ -263,7 +263,7 @@ void TestCli::runs_data()
     QTest::newRow("text keeping a list's words, a phrase and an ending")
         << QStringList{ QStringLiteral("-k"), QStringLiteral("-w"), QStringLiteral("@/lists/words.txt") }
         << QByteArray("Facebook-u i Office 365, ne Office 2019\n")
-        << QByteArray("Facebook-u и Office 365, не Оффице 2019\n") << QByteArray() << 0;
+        << QByteArray("Facebook-у и Office 365, не Оффице 2019\n") << QByteArray() << 0;
     QTest::newRow("two word lists in a catalogue")
         << QStringList{ QStringLiteral("--keep-words=@/lists/words.txt"), QStringLiteral("-w"),
                         QStringLiteral("@/lists/more-words.txt"), QStringLiteral("-f"),

@@ -4,6 +4,7 @@
 #include "formats.h"
 #include "htmlconverter.h"
 #include "textconverter.h"
+#include "wordlist.h"
 
 #include <QFile>
 #include <QProcess>
@@ -31,10 +32,13 @@ class TestDocuments : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void keepsWhatMustStayLatin_data();
     void keepsWhatMustStayLatin();
     void convertsPlainTextByTheTable_data();
     void convertsPlainTextByTheTable();
+    void keepsUserWords_data();
+    void keepsUserWords();
     void convertsFormats_data();
     void convertsFormats();
     void convertsFixtures_data();
@@ -104,6 +108,12 @@ QByteArray toCyrillic(const QByteArray &text)
 
 } // namespace
 
+// A test that gives a word list takes it back.
+void TestDocuments::cleanup()
+{
+    Documents::setUserWords(Documents::WordList());
+}
+
 void TestDocuments::keepsWhatMustStayLatin_data()
 {
     QTest::addColumn<QByteArray>("input");
@@ -151,8 +161,8 @@ void TestDocuments::keepsWhatMustStayLatin_data()
         << QByteArray("<b>ljubav</b> <a href=\"x\">da</a> &amp; &#1234;<br/>")
         << QByteArray("<b>љубав</b> <a href=\"x\">да</a> &amp; &#1234;<br/>");
     QTest::newRow("pair split by a tag") << QByteArray("l<b>j</b>") << QByteArray("л<b>ј</b>");
-    QTest::newRow("words with q, w, x or y") << QByteArray("Windows-om, XML-a, Wi-Fi, Yahoo")
-                                             << QByteArray("Windows-om, XML-a, Wi-Fi, Yahoo");
+    QTest::newRow("words with q, w, x or y, their case endings converted") << QByteArray("Windows-om, XML-a, Wi-Fi, Yahoo")
+                                             << QByteArray("Windows-ом, XML-а, Wi-Fi, Yahoo");
     QTest::newRow("parts joined by a slash or colons")
         << QByteArray("application/xml GObject::notify i/ili")
         << QByteArray("application/xml GObject::notify и/или");
@@ -191,7 +201,7 @@ void TestDocuments::keepsWhatMustStayLatin_data()
         << QByteArray("Ctrl+S, Ctrl+Shift+S i (Alt-F2)")
         << QByteArray("Ctrl+S, Ctrl+Shift+S и (Alt-F2)");
     QTest::newRow("key name with a case ending")
-        << QByteArray("tasterom Shift-om") << QByteArray("тастером Shift-om");
+        << QByteArray("tasterom Shift-om") << QByteArray("тастером Shift-ом");
     QTest::newRow("units after a number or a directive")
         << QByteArray("%u Mb/s, 12 kHz, 100ms i 2TB") << QByteArray("%u Mb/s, 12 kHz, 100ms и 2TB");
     QTest::newRow("unit alone converts") << QByteArray("pt i ms") << QByteArray("пт и мс");
@@ -248,6 +258,46 @@ void TestDocuments::convertsPlainTextByTheTable()
     QCOMPARE(out, expected);
 }
 
+void TestDocuments::keepsUserWords_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("word with a case ending")
+        << Format::Text << QByteArray("na Facebook-u, ne Facebooku")
+        << QByteArray("на Facebook-у, не Фацебооку");
+    QTest::newRow("phrase as a whole") << Format::Text << QByteArray("Office 365 i Office 2019")
+                                       << QByteArray("Office 365 и Оффице 2019");
+    QTest::newRow("case as written") << Format::Text << QByteArray("facebook FACEBOOK")
+                                     << QByteArray("фацебоок ФАЦЕБООК");
+    QTest::newRow("inside a longer word") << Format::Text << QByteArray("Facebooker Office 3650")
+                                          << QByteArray("Фацебоокер Оффице 3650");
+    QTest::newRow("in quotes and brackets")
+        << Format::Text << QByteArray("„iPhone“ (Office 365).")
+        << QByteArray("„iPhone“ (Office 365).");
+    QTest::newRow("po: in a msgstr")
+        << Format::Po << QByteArray("msgid \"a\"\nmsgstr \"Na Facebook-u\\niPhone\"\n")
+        << QByteArray("msgid \"a\"\nmsgstr \"На Facebook-у\\niPhone\"\n");
+    QTest::newRow("html: across an element") << Format::Html
+                                             << QByteArray("<p>Office <b>365</b> i Office 365")
+                                             << QByteArray("<p>Оффице <b>365</b> и Office 365");
+}
+
+// A list with a phrase, as --keep-words reads it, in any split of the input.
+void TestDocuments::keepsUserWords()
+{
+    QFETCH(Format, format);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, expected);
+
+    Documents::setUserWords(
+        Documents::WordList::fromText("# brands\nFacebook\n  Office 365 # the suite\niPhone\n"));
+    QCOMPARE(convert(format, Direction::LatinToCyrillic, input), expected);
+    for (int cut = 0; cut <= input.size(); ++cut)
+        QCOMPARE(convert(format, Direction::LatinToCyrillic, input, { cut }), expected);
+}
+
 void TestDocuments::convertsFormats_data()
 {
     QTest::addColumn<Format>("format");
@@ -288,7 +338,7 @@ void TestDocuments::convertsFormats_data()
                       "\"href=\\\"x\\\">л\"\n\"ј</a>\"\n");
     QTest::newRow("po: inner capital copied from the msgid stays")
         << Format::Po << forward << QByteArray("msgid \"GtkButton\"\nmsgstr \"GtkButton-a\"\n")
-        << QByteArray("msgid \"GtkButton\"\nmsgstr \"GtkButton-a\"\n");
+        << QByteArray("msgid \"GtkButton\"\nmsgstr \"GtkButton-а\"\n");
     QTest::newRow("po: inner capital not in the msgid converts")
         << Format::Po << forward
         << QByteArray("msgid \"XML and WebDAV\"\nmsgstr \"IksML-a i VebDAV\"\n")
