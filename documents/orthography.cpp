@@ -8,6 +8,10 @@
 
 #include <QChar>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 namespace Documents {
 
 namespace {
@@ -97,6 +101,45 @@ void convertByTable(const char *data, int size, QByteArray &out)
     pass.finish(out);
 }
 
+// The places where the spelling may differ from the table: an h, a J, or
+// the second byte of Ž. Each is found with memchr, which reads many bytes a
+// step, as most runs have none of them, and each search goes on from where
+// it last stopped, so that the run is read once for each.
+class Candidates
+{
+public:
+    Candidates(const char *runStart, const char *runEnd)
+        : end(runEnd)
+    {
+        for (std::size_t i = 0; i < next.size(); ++i)
+            next[i] = find(i, runStart);
+    }
+
+    // The first place at or after `from`.
+    const char *after(const char *from)
+    {
+        const char *first = end;
+        for (std::size_t i = 0; i < next.size(); ++i) {
+            if (next[i] < from)
+                next[i] = find(i, from);
+            first = std::min(first, next[i]);
+        }
+        return first;
+    }
+
+private:
+    static constexpr std::array<char, 3> bytes = { 'h', 'J', '\xBD' };
+
+    const char *find(std::size_t which, const char *from) const
+    {
+        const void *const at = std::memchr(from, bytes[which], std::size_t(end - from));
+        return at != nullptr ? static_cast<const char *>(at) : end;
+    }
+
+    const char *end;
+    std::array<const char *, 3> next;
+};
+
 } // namespace
 
 // The table converts the text between the places where the spelling differs
@@ -105,23 +148,31 @@ void convertByTable(const char *data, int size, QByteArray &out)
 void convertToCyrillicSpelling(const char *data, int size, QByteArray &out)
 {
     const auto *const text = reinterpret_cast<const unsigned char *>(data);
+    const char *const end = data + size;
     int segmentStart = 0;
-    for (int at = 0; at < size; ++at) {
-        const unsigned char byte = text[at];
-        if (byte == 'h' && at > segmentStart && startsAsciiPair(data[at - 1])) {
-            convertByTable(data + segmentStart, at - segmentStart, out);
-            segmentStart = at;
+    Candidates candidates(data, end);
+    for (const char *candidate = candidates.after(data); candidate != end;
+         candidate = candidates.after(candidate + 1)) {
+        const int at = int(candidate - data);
+        if (at <= segmentStart)
+            continue;
+        if (*candidate == 'h') {
+            if (startsAsciiPair(data[at - 1])) {
+                convertByTable(data + segmentStart, at - segmentStart, out);
+                segmentStart = at;
+            }
             continue;
         }
-        if (byte != 'L' && byte != 'N' && byte != 'D')
+        // The pair starts at the byte before a J, or two before Ž's second byte.
+        const int pairStart = *candidate == 'J' ? at - 1 : at - 2;
+        if (pairStart < segmentStart)
             continue;
-        const CapitalPair pair = capitalPairAt(text, size, at);
-        if (pair.length == 0 || !isInCapitals(text, size, at, at + pair.length))
+        const CapitalPair pair = capitalPairAt(text, size, pairStart);
+        if (pair.length == 0 || !isInCapitals(text, size, pairStart, pairStart + pair.length))
             continue;
-        convertByTable(data + segmentStart, at - segmentStart, out);
+        convertByTable(data + segmentStart, pairStart - segmentStart, out);
         out.append(pair.cyrillic, 2);
-        segmentStart = at + pair.length;
-        at = segmentStart - 1;
+        segmentStart = pairStart + pair.length;
     }
     convertByTable(data + segmentStart, size - segmentStart, out);
 }

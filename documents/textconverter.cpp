@@ -293,7 +293,14 @@ TextConverter::Options TextConverter::Options::forMarkup(Direction direction)
 
 TextConverter::TextConverter(const Options &textOptions)
     : options(textOptions)
+    , userList(&userWords())
+    , keyList(&keyNames())
+    , unitList(&units())
+    , keptWordLookahead(
+          std::max({ userList->lookahead(), keyList->lookahead(), unitList->lookahead() })
+          + maxNumber + endingLookahead)
 {
+    findKeptWordStarts();
 }
 
 void TextConverter::setSource(const SourceText *translatedText)
@@ -481,7 +488,8 @@ int TextConverter::process(const char *data, int size, bool atEnd, QByteArray &o
                 continue;
             }
         }
-        const int keptWord = keptWordLength(data, at, size, atEnd);
+        const bool mayKeepWord = afterNumber || startsKeptWord[bytes(data)[at]];
+        const int keptWord = mayKeepWord ? keptWordLength(data, at, size, atEnd) : 0;
         if (keptWord < 0)
             break;
         if (keptWord > 0) {
@@ -524,14 +532,13 @@ int TextConverter::keptWordLength(const char *data, int at, int size, bool atEnd
             break;
         from += opener;
     }
-    const WordList &user = userWords();
-    const int lookahead = std::max({ user.lookahead(), keyNames().lookahead(), units().lookahead() })
-        + maxNumber + endingLookahead;
-    if (!atEnd && size - from < lookahead)
+    if (from < size && !afterNumber && !startsKeptWord[bytes(data)[from]])
+        return 0;
+    if (!atEnd && size - from < keptWordLookahead)
         return -1;
-    int length = user.matchAt(data, size, from);
+    int length = userList->matchAt(data, size, from);
     if (length == 0) {
-        length = keyNames().matchAt(data, size, from);
+        length = keyList->matchAt(data, size, from);
         for (int keys = 1; length > 0 && keys < maxKeys; ++keys) {
             const int key = nextKeyLength(data, size, from + length);
             if (key == 0)
@@ -541,13 +548,28 @@ int TextConverter::keptWordLength(const char *data, int at, int size, bool atEnd
     }
     if (length == 0) {
         const int number = afterNumber ? 0 : numberLength(data, size, from);
-        const int unit = afterNumber || number > 0 ? units().matchAt(data, size, from + number) : 0;
+        const int unit
+            = afterNumber || number > 0 ? unitList->matchAt(data, size, from + number) : 0;
         length = unit > 0 ? number + unit : 0;
     }
     // A combination of keys may reach past the lookahead.
-    if (!atEnd && from + length + keyNames().lookahead() + endingLookahead > size)
+    if (!atEnd && from + length + keyList->lookahead() + endingLookahead > size)
         return -1;
     return length > 0 ? from + length - at : 0;
+}
+
+// A kept word starts with a byte of a list's first bytes, or a digit before
+// a unit, after its opening quotes; after a number, any byte may start a
+// unit. A look at one entry a byte tells the chunks that start none, which
+// are most.
+void TextConverter::findKeptWordStarts()
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        const auto value = static_cast<unsigned char>(byte);
+        startsKeptWord[std::size_t(byte)] = isAsciiDigit(char(byte))
+            || openerLength(reinterpret_cast<const char *>(&value), 1, 0) > 0 || byte == 0xC2
+            || byte == 0xE2 || userList->mayStartWith(value) || keyList->mayStartWith(value);
+    }
 }
 
 // A translation's tag is markup when the text it translates has a tag of

@@ -8,9 +8,12 @@
 #include "documentconverter.h"
 #include "latinspans.h"
 
+#include <array>
 #include <vector>
 
 namespace Documents {
+
+class WordList;
 
 // Text converted as Serbian is spelt except what must stay Latin: tags (<b>,
 // </a>), character references (&amp;) and what markLatinSpans() keeps. The
@@ -71,6 +74,7 @@ private:
     int separatorLength(const char *at, int available, bool atEnd) const;
     bool isMarkup(const char *tag, int size) const;
     int keptWordLength(const char *data, int at, int size, bool atEnd) const;
+    void findKeptWordStarts();
     // Where a chunk ends (-1 if that depends on bytes not yet there), and
     // whether nothing in it can stay Latin.
     struct Chunk
@@ -90,6 +94,14 @@ private:
 
     Options options;
     const SourceText *source = nullptr;
+    // The word lists, and how far past a chunk's start a kept word may
+    // need to look.
+    const WordList *userList;
+    const WordList *keyList;
+    const WordList *unitList;
+    int keptWordLookahead;
+    // The bytes a kept word may start with, its opening quote's included.
+    std::array<bool, 256> startsKeptWord{};
     // Whether the last chunk ends in a number, which a unit may follow.
     bool afterNumber = false;
     QByteArray pending;

@@ -72,6 +72,7 @@ void WordList::add(const QByteArray &entry)
     const int firstWord = wordLength(entry.constData(), entry.size(), 0);
     if (firstWord == 0)
         return;
+    firstBytes.set(static_cast<unsigned char>(entry.at(0)));
     const auto first = std::size_t(static_cast<unsigned char>(entry.at(0))) << 8;
     if (entry.size() == 1) {
         for (std::size_t second = 0; second < 256; ++second)

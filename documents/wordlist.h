@@ -26,6 +26,8 @@ public:
     void addLines(const QByteArray &text);
     void add(const QByteArray &entry);
     bool isEmpty() const { return entriesByFirstWord.isEmpty(); }
+    // Whether an entry starts with the byte.
+    bool mayStartWith(unsigned char byte) const { return firstBytes.test(byte); }
     // The longest text any match may need, to say whether it matches.
     int lookahead() const { return lookaheadBytes; }
 
@@ -40,6 +42,7 @@ private:
     // bit, so that the words of a text that start none cost no more.
     bool mayStartAt(const char *data, int size, int at) const;
 
+    std::bitset<256> firstBytes;
     // The first two bytes of every entry, as one index.
     std::bitset<65536> startingPairs;
     // Entries by their first word, longest first.
