@@ -73,7 +73,7 @@ QByteArray switchedLanguageTag(const QByteArray &tag, Direction direction)
 QByteArray switchedLocaleName(const QByteArray &locale, Direction direction)
 {
     const int at = locale.indexOf('@');
-    const QByteArray language = at < 0 ? locale : locale.left(at);
+    QByteArray language = at < 0 ? locale : locale.left(at);
     if (language != "sr" && !language.startsWith("sr_"))
         return locale;
     const QByteArray modifier = at < 0 ? QByteArray() : locale.mid(at);

@@ -570,8 +570,7 @@ bool hasCyrillic(const Span &span, int from, int to)
 
 bool isSerbianSmall(char32_t c)
 {
-    return (c >= 'a' && c <= 'z') || c == u'č' || c == u'ć' || c == u'đ' || c == u'š'
-        || c == u'ž';
+    return (c >= 'a' && c <= 'z') || c == u'č' || c == u'ć' || c == u'đ' || c == u'š' || c == u'ž';
 }
 
 bool isLetters(const Span &span, int from, int to)

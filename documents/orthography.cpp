@@ -45,8 +45,7 @@ char32_t letterBefore(const unsigned char *text, int at, int *start)
 
 bool isWordLetter(char32_t c)
 {
-    return c != 0 && c != Transliteration::noCodePoint
-        && (QChar::isLetter(c) || QChar::isMark(c));
+    return c != 0 && c != Transliteration::noCodePoint && (QChar::isLetter(c) || QChar::isMark(c));
 }
 
 // Whether the letters around the pair at `from` to `to` are all capitals.

@@ -15,8 +15,8 @@ namespace Documents {
 // A gettext catalogue: the strings of msgstr and msgstr[N] are converted,
 // obsolete entries' too, escapes and what must stay Latin kept, with the
 // msgid as their context; msgid, msgctxt, comments and every line break stay
-// as they are. The header is left alone but for its Language field. A file that is no PO (an unterminated string,
-// a msgid without msgstr, a charset other than UTF-8) is an error.
+// as they are. The header is left alone but for its Language field. A file that is no PO (an
+// unterminated string, a msgid without msgstr, a charset other than UTF-8) is an error.
 class PoConverter : public LineConverter
 {
 public:

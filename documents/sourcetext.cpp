@@ -33,14 +33,15 @@ bool isWordCharacterBefore(const QByteArray &text, int at)
     while (from > 0 && at - from < 4 && (text.at(from) & 0xC0) == 0x80)
         --from;
     return from >= 0
-        && isWordCharacter(Transliteration::decodeUtf8(bytes(text) + from, bytes(text) + at).codePoint);
+        && isWordCharacter(
+               Transliteration::decodeUtf8(bytes(text) + from, bytes(text) + at).codePoint);
 }
 
 bool isWordCharacterAt(const QByteArray &text, int at)
 {
     return at < text.size()
         && isWordCharacter(
-            Transliteration::decodeUtf8(bytes(text) + at, bytes(text) + text.size()).codePoint);
+               Transliteration::decodeUtf8(bytes(text) + at, bytes(text) + text.size()).codePoint);
 }
 
 char unescaped(char c)
@@ -67,7 +68,7 @@ QByteArray tagName(const char *tag, int size)
     int to = from;
     while (to < size && isTagNameCharacter(tag[to]))
         ++to;
-    return QByteArray(tag + from, to - from);
+    return { tag + from, to - from };
 }
 
 void SourceText::clear()

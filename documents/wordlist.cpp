@@ -28,8 +28,9 @@ Transliteration::DecodedCharacter characterAt(const char *data, int size, int at
         return { Transliteration::noCodePoint, 0 };
     const auto *const text = reinterpret_cast<const unsigned char *>(data);
     const auto character = Transliteration::decodeUtf8(text + at, text + size);
-    return character.length == 0 ? Transliteration::DecodedCharacter{ Transliteration::noCodePoint, 0 }
-                                 : character;
+    return character.length == 0
+        ? Transliteration::DecodedCharacter{ Transliteration::noCodePoint, 0 }
+        : character;
 }
 
 // The length of the letters, digits and underscores at `at`.
@@ -108,7 +109,8 @@ int WordList::matchAt(const char *data, int size, int at) const
     if (found == entriesByFirstWord.constEnd())
         return 0;
     for (const QByteArray &entry : *found) {
-        if (size - at < entry.size() || std::memcmp(data + at, entry.constData(), entry.size()) != 0)
+        if (size - at < entry.size()
+            || std::memcmp(data + at, entry.constData(), entry.size()) != 0)
             continue;
         const int end = at + entry.size();
         const auto next = characterAt(data, size, end);

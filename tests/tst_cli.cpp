@@ -261,7 +261,8 @@ void TestCli::runs_data()
         << QStringList{ QStringLiteral("-k") } << QByteArray("Windows i %s\n")
         << QByteArray("Windows и %s\n") << QByteArray() << 0;
     QTest::newRow("text keeping a list's words, a phrase and an ending")
-        << QStringList{ QStringLiteral("-k"), QStringLiteral("-w"), QStringLiteral("@/lists/words.txt") }
+        << QStringList{ QStringLiteral("-k"), QStringLiteral("-w"),
+                        QStringLiteral("@/lists/words.txt") }
         << QByteArray("Facebook-u i Office 365, ne Office 2019\n")
         << QByteArray("Facebook-у и Office 365, не Оффице 2019\n") << QByteArray() << 0;
     QTest::newRow("two word lists in a catalogue")
@@ -309,9 +310,9 @@ void TestCli::showsHelp()
 {
     const Result result = run({ QStringLiteral("--help") });
     QCOMPARE(result.exitCode, 0);
-    for (const char *option : { "--output <file>", "--in-place", "--version", "[FILE]...",
-                                "--format <format>", "--keep-latin", "--keep-words <file>", "--to-latin",
-                                "epub." })
+    for (const char *option :
+         { "--output <file>", "--in-place", "--version", "[FILE]...", "--format <format>",
+           "--keep-latin", "--keep-words <file>", "--to-latin", "epub." })
         QVERIFY2(result.output.contains(option), option);
 }
 

@@ -161,8 +161,9 @@ void TestDocuments::keepsWhatMustStayLatin_data()
         << QByteArray("<b>ljubav</b> <a href=\"x\">da</a> &amp; &#1234;<br/>")
         << QByteArray("<b>љубав</b> <a href=\"x\">да</a> &amp; &#1234;<br/>");
     QTest::newRow("pair split by a tag") << QByteArray("l<b>j</b>") << QByteArray("л<b>ј</b>");
-    QTest::newRow("words with q, w, x or y, their case endings converted") << QByteArray("Windows-om, XML-a, Wi-Fi, Yahoo")
-                                             << QByteArray("Windows-ом, XML-а, Wi-Fi, Yahoo");
+    QTest::newRow("words with q, w, x or y, their case endings converted")
+        << QByteArray("Windows-om, XML-a, Wi-Fi, Yahoo")
+        << QByteArray("Windows-ом, XML-а, Wi-Fi, Yahoo");
     QTest::newRow("parts joined by a slash or colons")
         << QByteArray("application/xml GObject::notify i/ili")
         << QByteArray("application/xml GObject::notify и/или");
@@ -191,15 +192,14 @@ void TestDocuments::keepsWhatMustStayLatin_data()
         << QByteArray("filter_mode") << QByteArray("филтер_моде");
     QTest::newRow("underscore after a small part with a digit")
         << QByteArray("na_pred2") << QByteArray("na_pred2");
-    QTest::newRow("sh, ch and zh are two letters")
-        << QByteArray("ishod Shvata, rashod i shodno") << QByteArray("исход Схвата, расход и сходно");
+    QTest::newRow("sh, ch and zh are two letters") << QByteArray("ishod Shvata, rashod i shodno")
+                                                   << QByteArray("исход Схвата, расход и сходно");
     QTest::newRow("capital pairs in a word of capitals")
         << QByteArray("PUTANJA KLJUČ DŽEP NJ") << QByteArray("ПУТАЊА КЉУЧ ЏЕП Њ");
     QTest::newRow("capitals before small letters go letter by letter")
         << QByteArray("LJubav NJegoš") << QByteArray("ЛЈубав НЈегош");
-    QTest::newRow("key combinations stay")
-        << QByteArray("Ctrl+S, Ctrl+Shift+S i (Alt-F2)")
-        << QByteArray("Ctrl+S, Ctrl+Shift+S и (Alt-F2)");
+    QTest::newRow("key combinations stay") << QByteArray("Ctrl+S, Ctrl+Shift+S i (Alt-F2)")
+                                           << QByteArray("Ctrl+S, Ctrl+Shift+S и (Alt-F2)");
     QTest::newRow("key name with a case ending")
         << QByteArray("tasterom Shift-om") << QByteArray("тастером Shift-ом");
     QTest::newRow("units after a number or a directive")
@@ -269,19 +269,18 @@ void TestDocuments::keepsUserWords_data()
         << QByteArray("на Facebook-у, не Фацебооку");
     QTest::newRow("phrase as a whole") << Format::Text << QByteArray("Office 365 i Office 2019")
                                        << QByteArray("Office 365 и Оффице 2019");
-    QTest::newRow("case as written") << Format::Text << QByteArray("facebook FACEBOOK")
-                                     << QByteArray("фацебоок ФАЦЕБООК");
+    QTest::newRow("case as written")
+        << Format::Text << QByteArray("facebook FACEBOOK") << QByteArray("фацебоок ФАЦЕБООК");
     QTest::newRow("inside a longer word") << Format::Text << QByteArray("Facebooker Office 3650")
                                           << QByteArray("Фацебоокер Оффице 3650");
-    QTest::newRow("in quotes and brackets")
-        << Format::Text << QByteArray("„iPhone“ (Office 365).")
-        << QByteArray("„iPhone“ (Office 365).");
+    QTest::newRow("in quotes and brackets") << Format::Text << QByteArray("„iPhone“ (Office 365).")
+                                            << QByteArray("„iPhone“ (Office 365).");
     QTest::newRow("po: in a msgstr")
         << Format::Po << QByteArray("msgid \"a\"\nmsgstr \"Na Facebook-u\\niPhone\"\n")
         << QByteArray("msgid \"a\"\nmsgstr \"На Facebook-у\\niPhone\"\n");
-    QTest::newRow("html: across an element") << Format::Html
-                                             << QByteArray("<p>Office <b>365</b> i Office 365")
-                                             << QByteArray("<p>Оффице <b>365</b> и Office 365");
+    QTest::newRow("html: across an element")
+        << Format::Html << QByteArray("<p>Office <b>365</b> i Office 365")
+        << QByteArray("<p>Оффице <b>365</b> и Office 365");
 }
 
 // A list with a phrase, as --keep-words reads it, in any split of the input.
@@ -360,8 +359,10 @@ void TestDocuments::convertsFormats_data()
         << QByteArray("msgid \"<nick> <!-- x -->\"\nmsgstr \"<надимак> <!-- x -->\"\n");
     QTest::newRow("po: the msgid of one entry is no context of the next")
         << Format::Po << forward
-        << QByteArray("msgid \"GtkButton\"\nmsgstr \"GtkButton\"\n\nmsgid \"b\"\nmsgstr \"GtkButton\"\n")
-        << QByteArray("msgid \"GtkButton\"\nmsgstr \"GtkButton\"\n\nmsgid \"b\"\nmsgstr \"ГткБуттон\"\n");
+        << QByteArray(
+               "msgid \"GtkButton\"\nmsgstr \"GtkButton\"\n\nmsgid \"b\"\nmsgstr \"GtkButton\"\n")
+        << QByteArray(
+               "msgid \"GtkButton\"\nmsgstr \"GtkButton\"\n\nmsgid \"b\"\nmsgstr \"ГткБуттон\"\n");
     QTest::newRow("po: ijekavian header Language")
         << Format::Po << forward
         << QByteArray("msgid \"\"\nmsgstr \"Language: sr_RS@ijekavianlatin\\n\"\n")
