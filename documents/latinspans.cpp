@@ -736,6 +736,21 @@ bool isHostName(const Span &core)
         && isTopLevelDomain(domain);
 }
 
+// „none“, „id“: a word of ASCII in quotes that the translation copies from
+// the text it translates, a value or a name of a setting.
+bool isQuotedName(const Span &chunk, const Span &core)
+{
+    if (core.source == nullptr || !isQuote(chunk.at(core.begin - 1))
+        || !isQuote(chunk.at(core.end)))
+        return false;
+    for (int i = core.begin; i < core.end; ++i) {
+        const char32_t c = core.at(i);
+        if (!isAsciiAlnum(c) && c != '-' && c != '_')
+            return false;
+    }
+    return isCopiedFromSource(core, core.begin, core.end);
+}
+
 bool isKeptWhole(const Span &core)
 {
     return isEmailAddress(core) || isPath(core) || isOption(core) || isFileName(core)
@@ -761,7 +776,7 @@ void markLatinSpans(std::vector<Atom> &atoms, const SourceText *source)
             markWordsAndDirectives(Span(atoms, chunk.begin, url, source));
             return;
         }
-        if (isKeptWhole(core) || isQuotedFileName(chunk, core)) {
+        if (isKeptWhole(core) || isQuotedFileName(chunk, core) || isQuotedName(chunk, core)) {
             core.keep(coreBegin, coreEnd);
             return;
         }

@@ -508,7 +508,10 @@ int TextConverter::process(const char *data, int size, bool atEnd, QByteArray &o
         if (chunk.end < 0)
             break;
         afterNumber = endsInNumber(data + at, chunk.end - at);
-        if (!chunk.isPlain) {
+        // In a translation, a word in quotes may be a name the source has.
+        const bool mayBeQuotedName = source != nullptr && data[at] != '(' && data[at] != '['
+            && openerLength(data, size, at) > 0;
+        if (!chunk.isPlain || mayBeQuotedName) {
             flushRun();
             convertChunk(data + at, chunk.end - at, out);
             runStart = chunk.end;

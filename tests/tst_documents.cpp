@@ -213,6 +213,8 @@ void TestDocuments::keepsWhatMustStayLatin_data()
     QTest::newRow("quoted file name with a long extension")
         << QByteArray("„gschemas.compiled“ i gschemas.compiled")
         << QByteArray("„gschemas.compiled“ и гсцхемас.цомпилед");
+    QTest::newRow("quoted word outside a catalogue converts")
+        << QByteArray("„none“") << QByteArray("„ноне“");
     QTest::newRow("host name and path")
         << QByteArray("launchpad.net/~marko i magnatune.com/compare_plans")
         << QByteArray("launchpad.net/~marko и magnatune.com/compare_plans");
@@ -350,6 +352,10 @@ void TestDocuments::convertsFormats_data()
         << Format::Po << forward
         << QByteArray("msgid \"“filter_mode”\"\nmsgstr \"„filter_mode“ i ve_zu\"\n")
         << QByteArray("msgid \"“filter_mode”\"\nmsgstr \"„filter_mode“ и ве_зу\"\n");
+    QTest::newRow("po: quoted name copied from the msgid stays")
+        << Format::Po << forward
+        << QByteArray("msgid \"\\\"none\\\" or \\\"list\\\"\"\nmsgstr \"„none“ ili „lista“\"\n")
+        << QByteArray("msgid \"\\\"none\\\" or \\\"list\\\"\"\nmsgstr \"„none“ или „листа“\"\n");
     QTest::newRow("po: tag of the msgid stays")
         << Format::Po << forward << QByteArray("msgid \"<b>bold</b>\"\nmsgstr \"<b>da</b>\"\n")
         << QByteArray("msgid \"<b>bold</b>\"\nmsgstr \"<b>да</b>\"\n");
