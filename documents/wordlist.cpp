@@ -34,10 +34,21 @@ Transliteration::DecodedCharacter characterAt(const char *data, int size, int at
 }
 
 // The length of the letters, digits and underscores at `at`.
+bool isAsciiWordByte(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Read at every chunk that may start an entry: ASCII a byte at a time, the
+// rest decoded.
 int wordLength(const char *data, int size, int at)
 {
     int end = at;
     for (;;) {
+        while (end < size && isAsciiWordByte(data[end]))
+            ++end;
+        if (end == size || static_cast<unsigned char>(data[end]) < 0x80)
+            return end - at;
         const auto character = characterAt(data, size, end);
         if (character.length == 0 || !isWordCharacter(character.codePoint))
             return end - at;
