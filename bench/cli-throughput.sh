@@ -17,8 +17,9 @@
 # three outputs of that slice must be byte-identical. Then the peak memory
 # of a 10 MB and a 2 GiB stream through a pipe. Last the document formats,
 # on the prose or on the lines of REAL-TEXT, laid out as each format
-# (Markdown and LaTeX among them), and srt and html in Windows-1250 against
-# their UTF-8 figures.
+# (Markdown and LaTeX among them), srt and html in Windows-1250 against
+# their UTF-8 figures, and text -k with lists of 1,000 kept words against
+# text -k.
 set -euo pipefail
 cli=$(realpath "$1")
 work=${2:-/dev/shm/slovoplet-bench}
@@ -203,6 +204,18 @@ encoding_ratio() { # LABEL UTF-8-FILE WINDOWS-1250-FILE OPTION...
 }
 encoding_ratio "srt" "$work/lines.srt" "$work/lines.windows-1250.srt" -f srt
 encoding_ratio "html" "$work/lines.html" "$work/lines.windows-1250.html" -f html
+# Lists of 1,000 words: the most frequent capitalised words of the lines,
+# so that many chunks are kept, and the same words with a letter added,
+# which start as the text's words do and are never met, as brand names
+# seldom are; text -k with each against text -k without.
+grep -oE '\b[A-Z][a-z]+\b' "$lines" | sort | uniq -c | sort -rn |
+    awk 'NR <= 1000 { print $2 }' >"$work/words.txt"
+sed 's/$/q/' "$work/words.txt" >"$work/unmet-words.txt"
+without=$(best into "$work/out.plain" "$cli" -k "$lines")
+met=$(best into "$work/out.format" "$cli" -k -w "$work/words.txt" "$lines")
+unmet=$(best into "$work/out.format" "$cli" -k -w "$work/unmet-words.txt" "$lines")
+echo "text -k with 1,000 kept words met often / text -k: $(ratio "$met" "$without")"
+echo "text -k with 1,000 kept words never met / text -k: $(ratio "$unmet" "$without")"
 peak_po() { # BYTES: peak memory in KiB of a catalogue of that size through a pipe
     local count=$(($1 / $(stat -c %s "$work/lines.po") + 1))
     for ((i = 0; i < count; i++)); do cat "$work/lines.po"; done |

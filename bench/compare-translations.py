@@ -4,6 +4,7 @@
 
 """compare-translations.py po SOURCE CONVERTED REAL [SOURCE CONVERTED REAL]...
 compare-translations.py text CLI SOURCE REAL [SOURCE REAL]...
+compare-translations.py changes SOURCE BEFORE AFTER REAL [SOURCE BEFORE AFTER REAL]...
 
 Compares catalogues message by message: the conversion of SOURCE against
 REAL, the real translation of the same program in the other script, keyed
@@ -17,7 +18,12 @@ spans that the real translation keeps as the source writes them (words with
 ASCII letters in both) came out changed: those of the kinds that must stay
 Latin (directives, markup, addresses, paths and file names, options, words
 with q, w, x or y, identifiers), and the rest, which the translators chose to
-keep (names, acronyms, keys and units)."""
+keep (names, acronyms, keys and units).
+
+With "changes", compares two conversions of the same catalogues, BEFORE
+and AFTER a change of the rules: the messages and words that AFTER gets
+right and BEFORE did not (fixed), those it gets wrong and BEFORE got right
+(broken), with the first few of each as examples."""
 
 import difflib
 import re
@@ -137,6 +143,36 @@ class Tally:
               f"{self.changed[False]} ({share(self.changed[False], self.spans[False])})")
 
 
+def identical_words(mine, theirs):
+    matcher = difflib.SequenceMatcher(None, mine.split(), theirs.split(), autojunk=False)
+    return sum(block.size for block in matcher.get_matching_blocks())
+
+
+def report_changes(paths, examples=8):
+    fixed, broken, fixed_words, broken_words = [], [], 0, 0
+    for source_path, before_path, after_path, real_path in zip(*[iter(paths)] * 4):
+        source, before, after, real = (read_catalogue(p) for p in
+                                       (source_path, before_path, after_path, real_path))
+        for key, real_forms in real.items():
+            for original, old, new, theirs in zip(source.get(key, []), before.get(key, []),
+                                                  after.get(key, []), real_forms):
+                if not (old and new and theirs) or old == new:
+                    continue
+                change = identical_words(new, theirs) - identical_words(old, theirs)
+                fixed_words += max(change, 0)
+                broken_words += max(-change, 0)
+                if new == theirs:
+                    fixed.append((original, new))
+                elif old == theirs:
+                    broken.append((original, new, theirs))
+    print(f"messages fixed {len(fixed)}, broken {len(broken)}; "
+          f"words fixed {fixed_words}, broken {broken_words}")
+    for original, new in fixed[:examples]:
+        print(f"  fixed: {original!r} -> {new!r}")
+    for original, new, theirs in broken[:examples]:
+        print(f"  broken: {original!r} -> {new!r}, real {theirs!r}")
+
+
 def catalogues(arguments):
     """(source, converted, real) catalogues from the command line."""
     if arguments[0] == "po":
@@ -151,6 +187,9 @@ def catalogues(arguments):
 
 
 def main(arguments):
+    if arguments[0] == "changes":
+        report_changes(arguments[1:])
+        return
     tally = Tally()
     for source, converted, real in catalogues(arguments):
         for key, real_forms in real.items():

@@ -2,41 +2,66 @@
 # SPDX-FileCopyrightText: 2026 The Slovoplet developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# real-translations.sh SLOVOPLET-CLI [WORK-DIR]
+# real-translations.sh SLOVOPLET-CLI [WORK-DIR [BEFORE-CLI]]
 # Converts real Serbian translations and compares them with the real ones of
 # the other script: the sr@latin and sr catalogues that Debian's GNOME, GTK
-# and Xfce packages ship side by side, fetched with apt-get download and
-# turned back into PO with msgunfmt. Checks every converted catalogue with
-# msgfmt -c, then prints, for Latin to Cyrillic, the same messages converted
-# as plain text with -k, and Cyrillic to Latin, how many messages and words
-# came out as in the real translation.
+# and Xfce packages ship side by side, taken from the binary packages' .mo
+# files (apt-get download, msgunfmt), which every release serves. Checks
+# every converted catalogue with msgfmt -c, then prints, for Latin to
+# Cyrillic, the same messages converted as plain text with -k, and Cyrillic
+# to Latin, how many messages and words came out as in the real translation.
+# The programs come in two halves, alternately in the order of their names:
+# a word rule is chosen on the first and checked on the second, so each
+# figure is given for both. With BEFORE-CLI, an earlier build, it also
+# prints what the change between the two fixed and broke, half by half.
 set -euo pipefail
 cli=$(realpath "$1")
 work=${2:-/tmp/slovoplet-translations}
+before=${3:+$(realpath "$3")}
 here=$(dirname "$(realpath "$0")")
 for tool in msgfmt python3; do
     command -v "$tool" >/dev/null || { echo "$tool is missing (gettext, python3)" >&2; exit 1; }
 done
 mapfile -t pairs < <(bash "$here/fetch-translations.sh" "$work")
+[ "${#pairs[@]}" -gt 0 ] || { echo "no catalogues: run apt-get update first" >&2; exit 1; }
 echo "${#pairs[@]} programs: ${pairs[*]}"
 
 failures=0
-to_cyrillic=() to_latin=() sources=()
+declare -A to_cyrillic to_latin sources changes
+index=0
 for name in "${pairs[@]}"; do
+    half=$((index % 2 + 1))
+    index=$((index + 1))
     po=$work/po/$name
     "$cli" "$po.sr@latin.po" >"$po.to-cyrillic.po"
     "$cli" -l "$po.sr.po" >"$po.to-latin.po"
     for converted in "$po.to-cyrillic.po" "$po.to-latin.po"; do
         msgfmt -c -o /dev/null "$converted" 2>/dev/null || { echo "msgfmt -c fails: $converted"; failures=$((failures + 1)); }
     done
-    to_cyrillic+=("$po.sr@latin.po" "$po.to-cyrillic.po" "$po.sr.po")
-    to_latin+=("$po.sr.po" "$po.to-latin.po" "$po.sr@latin.po")
-    sources+=("$po.sr@latin.po" "$po.sr.po")
+    to_cyrillic[$half]+=" $po.sr@latin.po $po.to-cyrillic.po $po.sr.po"
+    to_latin[$half]+=" $po.sr.po $po.to-latin.po $po.sr@latin.po"
+    sources[$half]+=" $po.sr@latin.po $po.sr.po"
+    if [ -n "$before" ]; then
+        "$before" "$po.sr@latin.po" >"$po.before.po"
+        changes[$half]+=" $po.sr@latin.po $po.before.po $po.to-cyrillic.po $po.sr.po"
+    fi
 done
 echo "msgfmt -c failures: $failures"
-echo "== Latin to Cyrillic, po"
-python3 "$here/compare-translations.py" po "${to_cyrillic[@]}"
-echo "== Latin to Cyrillic, the same messages as plain text with -k"
-python3 "$here/compare-translations.py" text "$cli" "${sources[@]}"
-echo "== Cyrillic to Latin, po"
-python3 "$here/compare-translations.py" po "${to_latin[@]}"
+for half in 1 2; do
+    role=$([ "$half" = 1 ] && echo "rules decided on" || echo "rules checked on")
+    echo "==== half $half ($role)"
+    echo "== Latin to Cyrillic, po"
+    # shellcheck disable=SC2086 # the lists are file names without spaces
+    python3 "$here/compare-translations.py" po ${to_cyrillic[$half]}
+    echo "== Latin to Cyrillic, the same messages as plain text with -k"
+    # shellcheck disable=SC2086
+    python3 "$here/compare-translations.py" text "$cli" ${sources[$half]}
+    echo "== Cyrillic to Latin, po"
+    # shellcheck disable=SC2086
+    python3 "$here/compare-translations.py" po ${to_latin[$half]}
+    if [ -n "$before" ]; then
+        echo "== Latin to Cyrillic, po: what changed against $before"
+        # shellcheck disable=SC2086
+        python3 "$here/compare-translations.py" changes ${changes[$half]}
+    fi
+done

@@ -4,9 +4,11 @@
 #include "fileconversion.h"
 #include "filenamecodec.h"
 #include "platform.h"
+#include "wordlist.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstdio>
 
@@ -26,6 +28,28 @@ int writeOutput(const QString &text)
             == std::size_t(bytes.size())
         && std::fflush(stdout) == 0;
     return isWritten ? exitSuccess : exitFailure;
+}
+
+// The lists of --keep-words as one; false, with the reason in `error`, for
+// a file that cannot be read.
+bool readKeptWords(const QStringList &fileNames, Documents::WordList &words, QString &error)
+{
+    for (const QString &fileName : fileNames) {
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly)) {
+            error = QCoreApplication::translate("main", "cannot read the word list '%1': %2")
+                        .arg(fileName, file.errorString());
+            return false;
+        }
+        const QByteArray text = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            error = QCoreApplication::translate("main", "cannot read the word list '%1': %2")
+                        .arg(fileName, file.errorString());
+            return false;
+        }
+        words.addLines(text);
+    }
+    return true;
 }
 
 } // namespace
@@ -52,11 +76,13 @@ int main(int argc, char *argv[])
         "or onto standard output when that is not a terminal.\n"
         "In a document only what a reader reads is converted; URLs, host names,\n"
         "paths, file names, options, format directives, markup and words with q,\n"
-        "w, x or y stay as they are. Input in another encoding than UTF-8 is\n"
-        "decoded as the format's readers decode it (a byte order mark, an html\n"
-        "<meta>, the XML declaration, a catalogue's charset, uchardet for subtitles\n"
-        "and for text with -k) and comes out in UTF-8, or as UTF-16 when it had\n"
-        "UTF-16's mark.\n"
+        "w, x or y stay as they are, and so do the words of the lists\n"
+        "--keep-words gives (brand names, products: Facebook, Office 365), in\n"
+        "every format and in text with -k; a case ending after a hyphen converts\n"
+        "(Facebook-у). Input in another encoding than UTF-8 is decoded as the\n"
+        "format's readers decode it (a byte order mark, an html <meta>, the XML\n"
+        "declaration, a catalogue's charset, uchardet for subtitles and for text\n"
+        "with -k) and comes out in UTF-8, or as UTF-16 when it had UTF-16's mark.\n"
         "A binary file (an old Word document, a PDF, a picture...) is refused\n"
         "with what it is, unless -f text reads its bytes as they stand.\n"
         "\n"
@@ -97,7 +123,8 @@ int main(int argc, char *argv[])
         "  slovoplet-cli -i po/sr.po\n"
         "  slovoplet-cli -o teza-cyr.docx teza.docx\n"
         "  slovoplet-cli -o teza-cyr.tex teza.tex\n"
-        "  slovoplet-cli -l -f html < index.html > index-latin.html"));
+        "  slovoplet-cli -l -f html < index.html > index-latin.html\n"
+        "  slovoplet-cli -k -w brands.txt notes.txt"));
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption outputOption(
@@ -125,6 +152,11 @@ int main(int argc, char *argv[])
         QStringLiteral("output-encoding"),
         QCoreApplication::translate("main", "The output's encoding (UTF-8 unless given)."),
         QCoreApplication::translate("main", "encoding"));
+    const QCommandLineOption keepWordsOption(
+        { QStringLiteral("w"), QStringLiteral("keep-words") },
+        QCoreApplication::translate(
+            "main", "Words and phrases that stay Latin, one a line (# starts a comment)."),
+        QCoreApplication::translate("main", "file"));
     const QCommandLineOption toLatinOption(
         { QStringLiteral("l"), QStringLiteral("to-latin") },
         QCoreApplication::translate("main", "Convert from the Cyrillic to the Latin script."));
@@ -134,6 +166,7 @@ int main(int argc, char *argv[])
     parser.addOption(keepLatinOption);
     parser.addOption(encodingOption);
     parser.addOption(outputEncodingOption);
+    parser.addOption(keepWordsOption);
     parser.addOption(toLatinOption);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QCoreApplication::translate("main", "The files to convert."),
@@ -172,6 +205,11 @@ int main(int argc, char *argv[])
     }
     job.encodings.input = parser.value(encodingOption).toLatin1();
     job.encodings.output = parser.value(outputEncodingOption).toLatin1();
+    Documents::WordList keptWords;
+    QString keptWordsError;
+    if (!readKeptWords(parser.values(keepWordsOption), keptWords, keptWordsError))
+        return usageError(keptWordsError);
+    Documents::setUserWords(keptWords);
     if (job.inPlace && parser.isSet(outputOption))
         return usageError(
             QCoreApplication::translate("main", "--in-place and --output exclude each other"));

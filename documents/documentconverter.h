@@ -59,7 +59,9 @@ private:
     std::vector<DocumentError> warningList;
 };
 
-// Appends the conversion of a run of UTF-8 text, stray bytes kept in place.
+// Appends the conversion of a run of a document's UTF-8 text, stray bytes
+// kept in place: to Cyrillic as Serbian is spelt (convertToCyrillicSpelling),
+// to Latin by the table.
 void convertRun(Direction direction, const char *data, int size, QByteArray &out);
 
 } // namespace Documents

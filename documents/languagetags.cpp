@@ -72,12 +72,19 @@ QByteArray switchedLanguageTag(const QByteArray &tag, Direction direction)
 
 QByteArray switchedLocaleName(const QByteArray &locale, Direction direction)
 {
-    const bool isSerbian = locale == "sr" || (locale.startsWith("sr_") && !locale.contains('@'));
-    if (direction == Direction::CyrillicToLatin)
-        return isSerbian ? locale + "@latin" : locale;
-    if (locale.endsWith("@latin") && (locale == "sr@latin" || locale.startsWith("sr_")))
-        return locale.left(locale.size() - 6);
-    return locale;
+    const int at = locale.indexOf('@');
+    QByteArray language = at < 0 ? locale : locale.left(at);
+    if (language != "sr" && !language.startsWith("sr_"))
+        return locale;
+    const QByteArray modifier = at < 0 ? QByteArray() : locale.mid(at);
+    if (direction == Direction::CyrillicToLatin) {
+        if (modifier.isEmpty())
+            return locale + "@latin";
+        return modifier == "@ijekavian" ? locale + "latin" : locale;
+    }
+    if (modifier == "@latin")
+        return language;
+    return modifier == "@ijekavianlatin" ? locale.left(locale.size() - 5) : locale;
 }
 
 } // namespace Documents

@@ -22,7 +22,7 @@ bool isSerbianTag(const QByteArray &tag);
 QByteArray switchedLanguageTag(const QByteArray &tag, Direction direction);
 
 // The same for gettext's locale names: sr@latin and sr_RS@latin become sr
-// and sr_RS, and back.
+// and sr_RS, sr@ijekavianlatin becomes sr@ijekavian, and back.
 QByteArray switchedLocaleName(const QByteArray &locale, Direction direction);
 
 } // namespace Documents

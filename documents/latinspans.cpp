@@ -3,9 +3,11 @@
 
 #include "latinspans.h"
 
+#include "sourcetext.h"
 #include "topleveldomains.h"
 
 #include <QChar>
+#include <QString>
 
 #include <algorithm>
 #include <cstring>
@@ -20,10 +22,11 @@ namespace {
 class Span
 {
 public:
-    Span(std::vector<Atom> &spanAtoms, int spanBegin, int spanEnd)
+    Span(std::vector<Atom> &spanAtoms, int spanBegin, int spanEnd, const SourceText *spanSource)
         : atoms(spanAtoms)
         , begin(spanBegin)
         , end(spanEnd)
+        , source(spanSource)
     {
     }
 
@@ -37,6 +40,7 @@ public:
     std::vector<Atom> &atoms;
     int begin;
     int end;
+    const SourceText *source;
 };
 
 bool isAsciiLetter(char32_t c)
@@ -250,9 +254,9 @@ bool isFileNameCharacter(char32_t c)
 }
 
 // A name of at least two characters, or a wildcard, and an extension of one
-// to five ASCII letters or digits, all small or all capital: slika.png,
-// README.md, *.iso, but not the abbreviation d.o.o.
-bool isFileName(const Span &core)
+// to `maxExtension` ASCII letters or digits, all small or all capital:
+// slika.png, README.md, *.iso, but not the abbreviation d.o.o.
+bool isFileName(const Span &core, int maxExtension = 5)
 {
     int dot = -1;
     for (int i = core.begin; i < core.end; ++i) {
@@ -262,7 +266,7 @@ bool isFileName(const Span &core)
             dot = i;
     }
     const int extensionLength = core.end - dot - 1;
-    if (dot < 0 || extensionLength < 1 || extensionLength > 5)
+    if (dot < 0 || extensionLength < 1 || extensionLength > maxExtension)
         return false;
     bool hasSmall = false;
     bool hasCapital = false;
@@ -282,6 +286,53 @@ bool isFileName(const Span &core)
            && core.at(nameStart - 1) != '\\')
         --nameStart;
     return dot - nameStart >= 2 || (dot - nameStart == 1 && core.at(nameStart) == '*');
+}
+
+// *.ppd,*.PPD: file names or wildcards in a list.
+bool isFileNameList(const Span &core)
+{
+    int partStart = core.begin;
+    int parts = 0;
+    for (int i = core.begin; i <= core.end; ++i) {
+        if (i < core.end && core.at(i) != ',')
+            continue;
+        if (!isFileName(Span(core.atoms, partStart, i, core.source)))
+            return false;
+        ++parts;
+        partStart = i + 1;
+    }
+    return parts > 1;
+}
+
+bool isQuote(char32_t c)
+{
+    switch (c) {
+    case '"':
+    case '\'':
+    case u'„':
+    case u'“':
+    case u'”':
+    case u'‘':
+    case u'’':
+    case u'«':
+    case u'»':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// „gschemas.compiled“: in quotes, a file name may have a longer extension,
+// of up to ten small letters.
+bool isQuotedFileName(const Span &chunk, const Span &core)
+{
+    if (!isQuote(chunk.at(core.begin - 1)) || !isQuote(chunk.at(core.end)))
+        return false;
+    for (int i = core.end - 1; i > core.begin && core.at(i) != '.'; --i) {
+        if (core.at(i) < 'a' || core.at(i) > 'z')
+            return false;
+    }
+    return isFileName(core, 10);
 }
 
 // org.gnome.Shell: three or more ASCII parts of two characters or more, the
@@ -416,9 +467,13 @@ bool isShellNameStart(char32_t c)
     return isAsciiLetter(c) || c == '_';
 }
 
-// $HOME, ${VAR}, $1.
+// $HOME, ${VAR}, $1, and make's $(HOME).
 int shellVariableLength(const Span &span, int at)
 {
+    if (span.at(at + 1) == '(') {
+        const int name = countWhile(span, at + 2, isNameCharacter);
+        return name > 0 && span.at(at + 2 + name) == ')' ? name + 3 : 0;
+    }
     if (span.at(at + 1) == '{') {
         const int length = braceLength(span, at + 1);
         return length > 0 ? length + 1 : 0;
@@ -513,33 +568,90 @@ bool hasCyrillic(const Span &span, int from, int to)
     return false;
 }
 
-// A part with q, w, x or y, an inner capital, or underscores, unless its one
-// underscore marks an access key: at the start, or after a capitalised start
-// (_Otvori, Pre_uzmi, Buenos_Ajres). A part with Cyrillic letters is
-// Serbian, whatever it holds (По_моћ).
+bool isSerbianSmall(char32_t c)
+{
+    return (c >= 'a' && c <= 'z') || c == u'č' || c == u'ć' || c == u'đ' || c == u'š' || c == u'ž';
+}
+
+bool isLetters(const Span &span, int from, int to)
+{
+    for (int i = from; i < to; ++i) {
+        if (span.at(i) != '_' && !QChar::isLetter(span.at(i)))
+            return false;
+    }
+    return true;
+}
+
+// An access key's underscore inside a word: between small Serbian letters
+// in a word of letters (ve_zu, zn_akova). At the start or after a
+// capitalised start (_Otvori, Pre_uzmi, Buenos_Ajres) it always is one.
+bool isAccessKey(const Span &span, int from, int to, int underscore)
+{
+    return isSerbianSmall(span.at(underscore - 1)) && underscore + 1 < to
+        && isSerbianSmall(span.at(underscore + 1)) && isLetters(span, from, to);
+}
+
+// Whether the translation copies the part from the text it translates, as
+// a name; with no such text, every part may be one.
+bool isCopiedFromSource(const Span &span, int from, int to)
+{
+    if (span.source == nullptr)
+        return true;
+    QString part;
+    for (int i = from; i < to; ++i)
+        part += QString::fromUcs4(&span.atoms[std::size_t(i)].codePoint, 1);
+    return span.source->containsWord(part.toUtf8());
+}
+
+// A part with q, w, x or y, or one that reads as a name: with an inner
+// capital (GtkButton) or underscores, unless its one underscore marks an
+// access key. Where the text a translation translates is known, a name with
+// an inner capital or an underscore between small letters is one that
+// stands in it whole: IksML-a, for XML, is Serbian. A part with Cyrillic
+// letters is Serbian, whatever it holds (По_моћ).
 bool isForeignPart(const Span &span, int from, int to)
 {
     if (hasCyrillic(span, from, to))
         return false;
     int underscores = 0;
     int underscore = -1;
+    bool hasInnerCapital = false;
     for (int i = from; i < to; ++i) {
         const char32_t c = span.at(i);
-        if (isForeignLetter(c) || (i > from && isInnerCapital(span, i)))
+        if (isForeignLetter(c))
             return true;
+        hasInnerCapital = hasInnerCapital || (i > from && isInnerCapital(span, i));
         if (c == '_') {
             ++underscores;
             underscore = i;
         }
     }
+    if (hasInnerCapital && isCopiedFromSource(span, from, to))
+        return true;
     if (underscores != 1)
         return underscores > 1;
-    return underscore != from && !isCapitalised(span, from, underscore);
+    if (underscore == from || isCapitalised(span, from, underscore))
+        return false;
+    return !isAccessKey(span, from, to, underscore)
+        || (span.source != nullptr && isCopiedFromSource(span, from, to));
 }
 
-// A word is kept whole, with its hyphenated parts (Windows-om, Wi-Fi), when
-// one of its parts is foreign; only parts with Cyrillic letters still
-// convert (GdkEvents-а).
+// -a, -om: a Serbian case ending after a hyphen at the end of a word, which
+// translators write in the script of the text (GtkWindow-а, XML-ом).
+bool isCaseEnding(const Span &span, int from, int end, int wordEnd)
+{
+    if (end != wordEnd || span.at(from - 1) != '-' || end - from > 2)
+        return false;
+    for (int i = from; i < end; ++i) {
+        if (!isSerbianSmall(span.at(i)))
+            return false;
+    }
+    return true;
+}
+
+// A word is kept whole, with its hyphenated parts (Wi-Fi, Windows-XP), when
+// one of its parts is foreign; only parts with Cyrillic letters and a case
+// ending still convert (GdkEvents-а, Windows-om).
 void markWord(const Span &span, int from, int to)
 {
     bool isForeign = false;
@@ -549,7 +661,7 @@ void markWord(const Span &span, int from, int to)
         return;
     for (int part = from; part < to; part = partEnd(span, part, to) + 1) {
         const int end = partEnd(span, part, to);
-        if (!hasCyrillic(span, part, end))
+        if (!hasCyrillic(span, part, end) && !isCaseEnding(span, part, end, to))
             span.keep(part, std::min(end + 1, to));
     }
 }
@@ -624,32 +736,47 @@ bool isHostName(const Span &core)
         && isTopLevelDomain(domain);
 }
 
+// „none“, „id“: a word of ASCII in quotes that the translation copies from
+// the text it translates, a value or a name of a setting.
+bool isQuotedName(const Span &chunk, const Span &core)
+{
+    if (core.source == nullptr || !isQuote(chunk.at(core.begin - 1))
+        || !isQuote(chunk.at(core.end)))
+        return false;
+    for (int i = core.begin; i < core.end; ++i) {
+        const char32_t c = core.at(i);
+        if (!isAsciiAlnum(c) && c != '-' && c != '_')
+            return false;
+    }
+    return isCopiedFromSource(core, core.begin, core.end);
+}
+
 bool isKeptWhole(const Span &core)
 {
     return isEmailAddress(core) || isPath(core) || isOption(core) || isFileName(core)
-        || isReverseDomainName(core) || isHostName(core);
+        || isFileNameList(core) || isReverseDomainName(core) || isHostName(core);
 }
 
 } // namespace
 
-void markLatinSpans(std::vector<Atom> &atoms)
+void markLatinSpans(std::vector<Atom> &atoms, const SourceText *source)
 {
-    const Span chunk(atoms, 0, int(atoms.size()));
+    const Span chunk(atoms, 0, int(atoms.size()), source);
     int coreBegin = chunk.begin;
     while (coreBegin < chunk.end && isOpener(chunk.at(coreBegin)))
         ++coreBegin;
     int coreEnd = chunk.end;
     while (coreEnd > coreBegin && isCloser(chunk.at(coreEnd - 1)))
         --coreEnd;
-    const Span core(atoms, coreBegin, coreEnd);
+    const Span core(atoms, coreBegin, coreEnd, source);
     if (coreBegin < coreEnd) {
         const int url = findUrl(core);
         if (url >= 0) {
             core.keep(url, coreEnd);
-            markWordsAndDirectives(Span(atoms, chunk.begin, url));
+            markWordsAndDirectives(Span(atoms, chunk.begin, url, source));
             return;
         }
-        if (isKeptWhole(core)) {
+        if (isKeptWhole(core) || isQuotedFileName(chunk, core) || isQuotedName(chunk, core)) {
             core.keep(coreBegin, coreEnd);
             return;
         }

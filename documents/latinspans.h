@@ -8,6 +8,8 @@
 
 namespace Documents {
 
+class SourceText;
+
 // One character of a chunk of text: its code point (noCodePoint for a byte
 // that is no UTF-8, U+FFFC for a reference or escape that stands for no
 // letter), where its bytes lie in the chunk, and whether it must stay as
@@ -25,8 +27,9 @@ struct Atom
 // between two white spaces or tags. Marks as kept the atoms of URLs, e-mail
 // addresses, paths and file names, command-line options, reverse-DNS names,
 // format directives (printf, strftime, Qt, Python, braces, shell) and words
-// with q, w, x or y, with an underscore or an inner capital.
-void markLatinSpans(std::vector<Atom> &atoms);
+// with q, w, x or y, with an underscore or an inner capital. With the
+// `source` of a translation, names are the ones it copies from there.
+void markLatinSpans(std::vector<Atom> &atoms, const SourceText *source = nullptr);
 
 } // namespace Documents
 

@@ -3,14 +3,14 @@
 
 #include "plaintextconverter.h"
 
+#include "orthography.h"
+
 namespace Documents {
 
 void convertRun(Direction direction, const char *data, int size, QByteArray &out)
 {
     if (direction == Direction::LatinToCyrillic) {
-        Transliteration::Utf8Transliterator pass;
-        pass.feed(data, size, out);
-        pass.finish(out);
+        convertToCyrillicSpelling(data, size, out);
     } else {
         Transliteration::Utf8CyrillicToLatin pass;
         pass.feed(data, size, out);

@@ -37,6 +37,13 @@ int closingQuote(const QByteArray &line, int quote)
     return -1;
 }
 
+// "#~ msgid", but not the previous msgid of one, "#~| msgid".
+bool isObsoleteLine(const QByteArray &line, int start)
+{
+    return line.size() > start + 2 && line.at(start) == '#' && line.at(start + 1) == '~'
+        && line.at(start + 2) != '|';
+}
+
 bool isUtf8Charset(const QByteArray &charset)
 {
     const QByteArray lower = charset.toLower();
@@ -63,15 +70,20 @@ PoConverter::PoConverter(Direction conversionDirection)
     : direction(conversionDirection)
     , text(stringOptions(conversionDirection))
 {
+    text.setSource(&source);
     // Room that stays when they are emptied, for the strings to come.
     contents.reserve(1024);
     frames.reserve(1024);
     converted.reserve(1024);
 }
 
+// An obsolete entry's lines, after their "#~", read as an entry's: its
+// msgstr converts too, so that msgmerge revives it converted.
 bool PoConverter::convertLine(const QByteArray &line, const QByteArray &ending, QByteArray &out)
 {
-    const int start = skipBlanks(line, 0);
+    int start = skipBlanks(line, 0);
+    if (isObsoleteLine(line, start))
+        start = skipBlanks(line, start + 2);
     if (start == line.size() || line.at(start) != '"')
         writeTranslation(out);
     if (start == line.size() || line.at(start) == '#') {
@@ -123,12 +135,14 @@ bool PoConverter::startField(const QByteArray &keyword)
         if (field == Field::Id || field == Field::PluralId)
             return fail(lineNumber(), 0, tr("missing msgstr"));
         hasContext = field == Field::Context;
+        source.clear();
         field = Field::Id;
         idIsEmpty = true;
     } else if (keyword == "msgid_plural") {
         if (field != Field::Id)
             return fail(lineNumber(), 0, tr("msgid_plural without msgid"));
         field = Field::PluralId;
+        source.append("\\n", 2);
     } else if (keyword == "msgstr"
                || pluralTranslation.match(QString::fromLatin1(keyword)).hasMatch()) {
         if (field == Field::None || field == Field::Context)
@@ -166,6 +180,8 @@ bool PoConverter::takeString(const QByteArray &line, int quote, const QByteArray
     out.append(head, quote + 1);
     if (field == Field::Id)
         idIsEmpty = idIsEmpty && contentSize == 0;
+    if (field == Field::Id || field == Field::PluralId)
+        source.append(head + quote + 1, contentSize);
     if (field == Field::Translation) {
         if (!convertHeaderString(line.mid(quote + 1, contentSize), out))
             return false;

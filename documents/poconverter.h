@@ -5,6 +5,7 @@
 #define POCONVERTER_H
 
 #include "lineconverter.h"
+#include "sourcetext.h"
 #include "textconverter.h"
 
 #include <vector>
@@ -12,10 +13,10 @@
 namespace Documents {
 
 // A gettext catalogue: the strings of msgstr and msgstr[N] are converted,
-// escapes and what must stay Latin kept; msgid, msgctxt, comments, obsolete
-// entries and every line break stay as they are. The header is left alone
-// but for its Language field. A file that is no PO (an unterminated string,
-// a msgid without msgstr, a charset other than UTF-8) is an error.
+// obsolete entries' too, escapes and what must stay Latin kept, with the
+// msgid as their context; msgid, msgctxt, comments and every line break stay
+// as they are. The header is left alone but for its Language field. A file that is no PO (an
+// unterminated string, a msgid without msgstr, a charset other than UTF-8) is an error.
 class PoConverter : public LineConverter
 {
 public:
@@ -37,6 +38,8 @@ private:
     bool expectTranslationDone();
 
     Direction direction;
+    // The msgid and msgid_plural of the entry being read.
+    SourceText source;
     TextConverter text;
     // The lines of the translation that waits for its last string: their
     // contents one after the other, cut where each ends, and what lies

@@ -91,8 +91,9 @@ bool SrtConverter::convertLine(const QByteArray &line, const QByteArray &ending,
     return true;
 }
 
-VttConverter::VttConverter(Direction direction)
-    : text(TextConverter::Options::forMarkup(direction))
+VttConverter::VttConverter(Direction conversionDirection)
+    : direction(conversionDirection)
+    , text(TextConverter::Options::forMarkup(conversionDirection))
 {
 }
 
@@ -113,6 +114,8 @@ bool VttConverter::convertLine(const QByteArray &line, const QByteArray &ending,
     }
     if (block == Block::CueText)
         convertCueText(line, out);
+    else if (block == Block::Header)
+        convertHeaderLine(line, out);
     else
         out += line;
     out += ending;
@@ -124,6 +127,26 @@ void VttConverter::startBlock(const QByteArray &line)
     const bool isKept = startsWithKeyword(line, "NOTE") || startsWithKeyword(line, "STYLE")
         || startsWithKeyword(line, "REGION");
     block = isKept ? Block::Kept : Block::CueHead;
+}
+
+// Language: sr-Latn, as the header of a file that a subtitle editor wrote
+// may say.
+void VttConverter::convertHeaderLine(const QByteArray &line, QByteArray &out) const
+{
+    const QByteArray key("Language:");
+    if (!line.startsWith(key)) {
+        out += line;
+        return;
+    }
+    int from = key.size();
+    while (from < line.size() && (line.at(from) == ' ' || line.at(from) == '\t'))
+        ++from;
+    int to = from;
+    while (to < line.size() && line.at(to) != ' ' && line.at(to) != '\t')
+        ++to;
+    out += line.left(from);
+    out += switchedLanguageTag(line.mid(from, to - from), direction);
+    out += line.mid(to);
 }
 
 // Cuts the line at its <lang> and </lang> tags: the text of a span in

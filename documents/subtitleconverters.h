@@ -26,8 +26,9 @@ private:
 };
 
 // WebVTT: the header, NOTE, STYLE and REGION blocks, cue identifiers and
-// timing lines stay; cue text is converted with its tags kept, except the
-// text of a <lang> span in a language other than Serbian.
+// timing lines stay, but for the header's Language line, which switches as
+// lang does; cue text is converted with its tags kept, except the text of a
+// <lang> span in a language other than Serbian.
 class VttConverter : public LineConverter
 {
 public:
@@ -40,8 +41,10 @@ private:
     enum class Block { Header, Between, Kept, CueHead, CueText };
 
     void startBlock(const QByteArray &line);
+    void convertHeaderLine(const QByteArray &line, QByteArray &out) const;
     void convertCueText(const QByteArray &line, QByteArray &out);
 
+    Direction direction;
     TextConverter text;
     Block block = Block::Header;
     // For each open <lang> span: whether its text stays as it is.

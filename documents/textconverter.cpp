@@ -4,7 +4,11 @@
 #include "textconverter.h"
 
 #include "characterreferences.h"
+#include "sourcetext.h"
 #include "utf8decoding.h"
+#include "wordlist.h"
+
+#include <QChar>
 
 #include <algorithm>
 #include <array>
@@ -142,6 +146,118 @@ constexpr ScanTable makeScanTable()
 
 constexpr ScanTable scanTable = makeScanTable();
 
+bool isAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isAsciiLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isAsciiAlnum(char c)
+{
+    return isAsciiDigit(c) || isAsciiLetter(c);
+}
+
+// The quotes and brackets that may open a chunk before a kept word:
+// (Ctrl+S), „Firefox“, «Office 365».
+int openerLength(const char *data, int size, int at)
+{
+    const char c = data[at];
+    if (c == '(' || c == '[' || c == '"' || c == '\'')
+        return 1;
+    const unsigned char *const text = bytes(data);
+    if (text[at] == 0xC2 && at + 1 < size && text[at + 1] == 0xAB)
+        return 2;
+    const bool isQuote = text[at] == 0xE2 && at + 2 < size && text[at + 1] == 0x80
+        && (text[at + 2] == 0x9E || text[at + 2] == 0x9C || text[at + 2] == 0x98);
+    return isQuote ? 3 : 0;
+}
+
+// How far a kept word may reach beyond its own letters: the quotes before
+// it, the keys of a combination, the number before a unit, and a case
+// ending's hyphen and two letters of two bytes and the character after.
+constexpr int maxOpeners = 4;
+constexpr int maxKeys = 4;
+constexpr int maxNumber = 24;
+constexpr int endingLookahead = 1 + 4 + 4;
+
+// 12, 1.5, 2,4: a number that a unit may follow.
+int numberLength(const char *data, int size, int at)
+{
+    int end = at;
+    while (end < size && end - at < maxNumber - 4 && isAsciiDigit(data[end]))
+        ++end;
+    if (end > at && end + 1 < size && (data[end] == '.' || data[end] == ',')
+        && isAsciiDigit(data[end + 1])) {
+        end += 2;
+        while (end < size && isAsciiDigit(data[end]))
+            ++end;
+    }
+    return end - at;
+}
+
+// Whether a unit may follow the chunk: it ends in a digit (12, 1,5), or it
+// is a directive of a number (%u, %.1f, %Id).
+bool endsInNumber(const char *data, int size)
+{
+    if (size == 0)
+        return false;
+    if (isAsciiDigit(data[size - 1]))
+        return true;
+    if (data[0] != '%' || size > 8 || !isAsciiLetter(data[size - 1]))
+        return false;
+    for (int i = 1; i < size - 1; ++i) {
+        if (isAsciiLetter(data[i]) && data[i] != 'l' && data[i] != 'h' && data[i] != 'I')
+            return false;
+    }
+    return true;
+}
+
+bool isSerbianSmall(char32_t c)
+{
+    return (c >= 'a' && c <= 'z' && c != 'q' && c != 'w' && c != 'x' && c != 'y') || c == u'č'
+        || c == u'ć' || c == u'đ' || c == u'š' || c == u'ž';
+}
+
+// -u, -om after a kept word: a case ending, which converts (Facebook-у).
+int caseEndingLength(const char *data, int size, int at)
+{
+    if (at >= size || data[at] != '-')
+        return 0;
+    const unsigned char *const text = bytes(data);
+    int end = at + 1;
+    for (int letters = 0; end < size; ++letters) {
+        const DecodedCharacter character = decodeUtf8(text + end, text + size);
+        const bool isLetter = character.length > 0 && character.codePoint != noCodePoint
+            && QChar::isLetterOrNumber(character.codePoint);
+        if (!isLetter)
+            break;
+        if (letters == 2 || !isSerbianSmall(character.codePoint))
+            return 0;
+        end += character.length;
+    }
+    return end - at > 1 ? end - at : 0;
+}
+
+// What joins the keys of a combination, Ctrl+S or Alt-F2, and the key it
+// joins: one of the key names, or a letter, digit or sign alone.
+int nextKeyLength(const char *data, int size, int at)
+{
+    if (at + 1 >= size || (data[at] != '+' && data[at] != '-'))
+        return 0;
+    const int name = keyNames().matchAt(data, size, at + 1);
+    if (name > 0)
+        return 1 + name;
+    const bool isAlone = at + 2 == size || !isAsciiAlnum(data[at + 2]);
+    return static_cast<unsigned char>(data[at + 1]) > ' '
+            && static_cast<unsigned char>(data[at + 1]) < 0x80 && isAlone
+        ? 2
+        : 0;
+}
+
 bool isEscapeSeparator(char escaped)
 {
     return escaped != '\\' && !(escaped >= '0' && escaped <= '7') && escaped != 'x';
@@ -177,11 +293,24 @@ TextConverter::Options TextConverter::Options::forMarkup(Direction direction)
 
 TextConverter::TextConverter(const Options &textOptions)
     : options(textOptions)
+    , userList(&userWords())
+    , keyList(&keyNames())
+    , unitList(&units())
+    , keptWordLookahead(
+          std::max({ userList->lookahead(), keyList->lookahead(), unitList->lookahead() })
+          + maxNumber + endingLookahead)
 {
+    findKeptWordStarts();
+}
+
+void TextConverter::setSource(const SourceText *translatedText)
+{
+    source = translatedText;
 }
 
 void TextConverter::convertWhole(const char *data, int size, QByteArray &out)
 {
+    afterNumber = false;
     process(data, size, true, out);
 }
 
@@ -193,6 +322,7 @@ void TextConverter::convertPieces(const QByteArray &text, const std::vector<int>
     nextBreak = 0;
     for (const int cut : cuts)
         breaks.push_back(text.constData() + cut);
+    afterNumber = false;
     process(text.constData(), text.size(), true, out);
     if (!breaks.empty())
         noteBreaksUpTo(breaks.back(), out.size());
@@ -349,7 +479,8 @@ int TextConverter::process(const char *data, int size, bool atEnd, QByteArray &o
             const int tag = tagLength(data + at, size - at, atEnd);
             if (tag < 0)
                 break;
-            if (tag > 0) {
+            if (tag > 0 && isMarkup(data + at, tag)) {
+                afterNumber = false;
                 flushRun();
                 copy(data + at, tag, out);
                 at += tag;
@@ -357,10 +488,30 @@ int TextConverter::process(const char *data, int size, bool atEnd, QByteArray &o
                 continue;
             }
         }
+        const bool mayKeepWord = afterNumber || startsKeptWord[bytes(data)[at]];
+        const int keptWord = mayKeepWord ? keptWordLength(data, at, size, atEnd) : 0;
+        if (keptWord < 0)
+            break;
+        if (keptWord > 0) {
+            flushRun();
+            copy(data + at, keptWord, out);
+            at += keptWord;
+            const int ending = caseEndingLength(data, size, at);
+            if (ending > 0)
+                convert(data + at, ending, out);
+            at += ending;
+            runStart = at;
+            afterNumber = false;
+            continue;
+        }
         const Chunk chunk = findChunk(data, at, size, atEnd);
         if (chunk.end < 0)
             break;
-        if (!chunk.isPlain) {
+        afterNumber = endsInNumber(data + at, chunk.end - at);
+        // In a translation, a word in quotes may be a name the source has.
+        const bool mayBeQuotedName = source != nullptr && data[at] != '(' && data[at] != '['
+            && openerLength(data, size, at) > 0;
+        if (!chunk.isPlain || mayBeQuotedName) {
             flushRun();
             convertChunk(data + at, chunk.end - at, out);
             runStart = chunk.end;
@@ -371,10 +522,73 @@ int TextConverter::process(const char *data, int size, bool atEnd, QByteArray &o
     return at;
 }
 
+// The length of what stays as written at the start of a chunk, after its
+// opening quotes: a word of the user's list, a key name or a combination
+// of keys, a unit after a number; -1 if that depends on bytes not yet
+// there.
+int TextConverter::keptWordLength(const char *data, int at, int size, bool atEnd) const
+{
+    int from = at;
+    for (int openers = 0; openers < maxOpeners; ++openers) {
+        const int opener = openerLength(data, size, from);
+        if (opener == 0)
+            break;
+        from += opener;
+    }
+    if (from < size && !afterNumber && !startsKeptWord[bytes(data)[from]])
+        return 0;
+    if (!atEnd && size - from < keptWordLookahead)
+        return -1;
+    int length = userList->matchAt(data, size, from);
+    if (length == 0) {
+        length = keyList->matchAt(data, size, from);
+        for (int keys = 1; length > 0 && keys < maxKeys; ++keys) {
+            const int key = nextKeyLength(data, size, from + length);
+            if (key == 0)
+                break;
+            length += key;
+        }
+    }
+    if (length == 0) {
+        const int number = afterNumber ? 0 : numberLength(data, size, from);
+        const int unit
+            = afterNumber || number > 0 ? unitList->matchAt(data, size, from + number) : 0;
+        length = unit > 0 ? number + unit : 0;
+    }
+    // A combination of keys may reach past the lookahead.
+    if (!atEnd && from + length + keyList->lookahead() + endingLookahead > size)
+        return -1;
+    return length > 0 ? from + length - at : 0;
+}
+
+// A kept word starts with a byte of a list's first bytes, or a digit before
+// a unit, after its opening quotes; after a number, any byte may start a
+// unit. A look at one entry a byte tells the chunks that start none, which
+// are most.
+void TextConverter::findKeptWordStarts()
+{
+    for (int byte = 0; byte < 256; ++byte) {
+        const auto value = static_cast<unsigned char>(byte);
+        startsKeptWord[std::size_t(byte)] = isAsciiDigit(char(byte))
+            || openerLength(reinterpret_cast<const char *>(&value), 1, 0) > 0 || byte == 0xC2
+            || byte == 0xE2 || userList->mayStartWith(value) || keyList->mayStartWith(value);
+    }
+}
+
+// A translation's tag is markup when the text it translates has a tag of
+// the name (<b> for <b>), and <nadimak> for <nick> is a word; declarations
+// and processing instructions always are.
+bool TextConverter::isMarkup(const char *tag, int size) const
+{
+    if (source == nullptr || tag[1] == '!' || tag[1] == '?')
+        return true;
+    return source->hasTag(tagName(tag, size));
+}
+
 void TextConverter::convertChunk(const char *data, int size, QByteArray &out)
 {
     readAtoms(data, size);
-    markLatinSpans(atoms);
+    markLatinSpans(atoms, source);
     writeAtoms(data, out);
 }
 

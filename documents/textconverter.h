@@ -8,11 +8,14 @@
 #include "documentconverter.h"
 #include "latinspans.h"
 
+#include <array>
 #include <vector>
 
 namespace Documents {
 
-// Text converted by the table except what must stay Latin: tags (<b>,
+class WordList;
+
+// Text converted as Serbian is spelt except what must stay Latin: tags (<b>,
 // </a>), character references (&amp;) and what markLatinSpans() keeps. The
 // text is cut into white space, tags and chunks between them; a chunk that
 // may go on past a block waits for the next one, up to a bounded length, so
@@ -47,6 +50,12 @@ public:
     bool feed(const char *data, int size, QByteArray &out) override;
     bool finish(QByteArray &out) override;
 
+    // The text that the texts to come translate (a catalogue's msgid), read
+    // as their context: only its tags are markup, and only the names they
+    // copy from it stay Latin. Null, as at the start, for texts of their
+    // own. The converter does not own it.
+    void setSource(const SourceText *translatedText);
+
     // Converts a whole text at once, appended to `out`, with this
     // converter's buffers: for one converter that converts many short
     // texts, between documents' markup.
@@ -63,6 +72,9 @@ private:
     // `atEnd`, all of it.
     int process(const char *data, int size, bool atEnd, QByteArray &out);
     int separatorLength(const char *at, int available, bool atEnd) const;
+    bool isMarkup(const char *tag, int size) const;
+    int keptWordLength(const char *data, int at, int size, bool atEnd) const;
+    void findKeptWordStarts();
     // Where a chunk ends (-1 if that depends on bytes not yet there), and
     // whether nothing in it can stay Latin.
     struct Chunk
@@ -81,6 +93,17 @@ private:
     void noteBreaksUpTo(const char *position, int outputSize);
 
     Options options;
+    const SourceText *source = nullptr;
+    // The word lists, and how far past a chunk's start a kept word may
+    // need to look.
+    const WordList *userList;
+    const WordList *keyList;
+    const WordList *unitList;
+    int keptWordLookahead;
+    // The bytes a kept word may start with, its opening quote's included.
+    std::array<bool, 256> startsKeptWord{};
+    // Whether the last chunk ends in a number, which a unit may follow.
+    bool afterNumber = false;
     QByteArray pending;
     // How long the pending text must grow before it is scanned again.
     int awaitedSize = 0;

@@ -139,6 +139,9 @@ void TestCli::init()
               "\\usepackage[T1]{fontenc}\n\\usepackage[serbian]{babel}\n"
               "\\section{Uvod}\\label{uvod}\n");
     writeFile(QStringLiteral("sources/bad.ltx"), "Ljubav\n\\emph{nj\n");
+    QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("lists")));
+    writeFile(QStringLiteral("lists/words.txt"), "# brands\nFacebook\nOffice 365 # the suite\n");
+    writeFile(QStringLiteral("lists/more-words.txt"), "Chrome\n");
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("folder")));
 }
 
@@ -296,6 +299,21 @@ void TestCli::runs_data()
     QTest::newRow("text keeping what stays Latin")
         << QStringList{ QStringLiteral("-k") } << QByteArray("Windows i %s\n")
         << QByteArray("Windows и %s\n") << QByteArray() << 0;
+    QTest::newRow("text keeping a list's words, a phrase and an ending")
+        << QStringList{ QStringLiteral("-k"), QStringLiteral("-w"),
+                        QStringLiteral("@/lists/words.txt") }
+        << QByteArray("Facebook-u i Office 365, ne Office 2019\n")
+        << QByteArray("Facebook-у и Office 365, не Оффице 2019\n") << QByteArray() << 0;
+    QTest::newRow("two word lists in a catalogue")
+        << QStringList{ QStringLiteral("--keep-words=@/lists/words.txt"), QStringLiteral("-w"),
+                        QStringLiteral("@/lists/more-words.txt"), QStringLiteral("-f"),
+                        QStringLiteral("po") }
+        << QByteArray("msgid \"a\"\nmsgstr \"Chrome i Facebook\"\n")
+        << QByteArray("msgid \"a\"\nmsgstr \"Chrome и Facebook\"\n") << QByteArray() << 0;
+    QTest::newRow("word list that cannot be read")
+        << QStringList{ QStringLiteral("-w"), QStringLiteral("@/missing.txt") } << latin
+        << QByteArray()
+        << usage("cannot read the word list '@/missing.txt': No such file or directory") << 2;
     QTest::newRow("to Latin") << QStringList{ QStringLiteral("--to-latin") } << cyrillic + "ЉУБАВ"
                               << latin + "LJUBAV" << QByteArray() << 0;
     QTest::newRow("to Latin in a catalogue")
@@ -331,8 +349,9 @@ void TestCli::showsHelp()
 {
     const Result result = run({ QStringLiteral("--help") });
     QCOMPARE(result.exitCode, 0);
-    for (const char *option : { "--output <file>", "--in-place", "--version", "[FILE]...",
-                                "--format <format>", "--keep-latin", "--to-latin", "epub." })
+    for (const char *option :
+         { "--output <file>", "--in-place", "--version", "[FILE]...", "--format <format>",
+           "--keep-latin", "--keep-words <file>", "--to-latin", "epub." })
         QVERIFY2(result.output.contains(option), option);
 }
 

@@ -4,6 +4,7 @@
 #include "formats.h"
 #include "htmlconverter.h"
 #include "textconverter.h"
+#include "wordlist.h"
 
 #include <QFile>
 #include <QProcess>
@@ -31,8 +32,13 @@ class TestDocuments : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup();
     void keepsWhatMustStayLatin_data();
     void keepsWhatMustStayLatin();
+    void convertsPlainTextByTheTable_data();
+    void convertsPlainTextByTheTable();
+    void keepsUserWords_data();
+    void keepsUserWords();
     void convertsFormats_data();
     void convertsFormats();
     void convertsFixtures_data();
@@ -102,6 +108,12 @@ QByteArray toCyrillic(const QByteArray &text)
 
 } // namespace
 
+// A test that gives a word list takes it back.
+void TestDocuments::cleanup()
+{
+    Documents::setUserWords(Documents::WordList());
+}
+
 void TestDocuments::keepsWhatMustStayLatin_data()
 {
     QTest::addColumn<QByteArray>("input");
@@ -149,8 +161,9 @@ void TestDocuments::keepsWhatMustStayLatin_data()
         << QByteArray("<b>ljubav</b> <a href=\"x\">da</a> &amp; &#1234;<br/>")
         << QByteArray("<b>љубав</b> <a href=\"x\">да</a> &amp; &#1234;<br/>");
     QTest::newRow("pair split by a tag") << QByteArray("l<b>j</b>") << QByteArray("л<b>ј</b>");
-    QTest::newRow("words with q, w, x or y") << QByteArray("Windows-om, XML-a, Wi-Fi, Yahoo")
-                                             << QByteArray("Windows-om, XML-a, Wi-Fi, Yahoo");
+    QTest::newRow("words with q, w, x or y, their case endings converted")
+        << QByteArray("Windows-om, XML-a, Wi-Fi, Yahoo")
+        << QByteArray("Windows-ом, XML-а, Wi-Fi, Yahoo");
     QTest::newRow("parts joined by a slash or colons")
         << QByteArray("application/xml GObject::notify i/ili")
         << QByteArray("application/xml GObject::notify и/или");
@@ -173,8 +186,40 @@ void TestDocuments::keepsWhatMustStayLatin_data()
         << QByteArray("kraj.Ne zid.lj/ut i/ili") << QByteArray("крај.Не зид.љ/ут и/или");
     QTest::newRow("access keys convert")
         << QByteArray("_Otvori Pre_uzmi") << QByteArray("_Отвори Пре_узми");
-    QTest::newRow("underscore after a small part")
-        << QByteArray("na_pred") << QByteArray("na_pred");
+    QTest::newRow("underscore between small letters is an access key")
+        << QByteArray("ve_zu zn_akova, na_pred") << QByteArray("ве_зу зн_акова, на_пред");
+    QTest::newRow("identifier of small letters reads as an access key")
+        << QByteArray("filter_mode") << QByteArray("филтер_моде");
+    QTest::newRow("underscore after a small part with a digit")
+        << QByteArray("na_pred2") << QByteArray("na_pred2");
+    QTest::newRow("sh, ch and zh are two letters") << QByteArray("ishod Shvata, rashod i shodno")
+                                                   << QByteArray("исход Схвата, расход и сходно");
+    QTest::newRow("capital pairs in a word of capitals")
+        << QByteArray("PUTANJA KLJUČ DŽEP NJ") << QByteArray("ПУТАЊА КЉУЧ ЏЕП Њ");
+    QTest::newRow("capitals before small letters go letter by letter")
+        << QByteArray("LJubav NJegoš") << QByteArray("ЛЈубав НЈегош");
+    QTest::newRow("key combinations stay") << QByteArray("Ctrl+S, Ctrl+Shift+S i (Alt-F2)")
+                                           << QByteArray("Ctrl+S, Ctrl+Shift+S и (Alt-F2)");
+    QTest::newRow("key name with a case ending")
+        << QByteArray("tasterom Shift-om") << QByteArray("тастером Shift-ом");
+    QTest::newRow("units after a number or a directive")
+        << QByteArray("%u Mb/s, 12 kHz, 100ms i 2TB") << QByteArray("%u Mb/s, 12 kHz, 100ms и 2TB");
+    QTest::newRow("unit alone converts") << QByteArray("pt i ms") << QByteArray("пт и мс");
+    QTest::newRow("Del alone converts") << QByteArray("Del") << QByteArray("Дел");
+    QTest::newRow("comma list of wildcards")
+        << QByteArray("(*.ppd,*.PPD)") << QByteArray("(*.ppd,*.PPD)");
+    QTest::newRow("make variables")
+        << QByteArray("$(HOME) i $(CC)") << QByteArray("$(HOME) и $(CC)");
+    QTest::newRow("quoted file name with a long extension")
+        << QByteArray("„gschemas.compiled“ i gschemas.compiled")
+        << QByteArray("„gschemas.compiled“ и гсцхемас.цомпилед");
+    QTest::newRow("quoted word outside a catalogue converts")
+        << QByteArray("„none“") << QByteArray("„ноне“");
+    QTest::newRow("host name and path")
+        << QByteArray("launchpad.net/~marko i magnatune.com/compare_plans")
+        << QByteArray("launchpad.net/~marko и magnatune.com/compare_plans");
+    QTest::newRow("host name needs a top-level domain")
+        << QByteArray("i/ili sl.ko/da") << QByteArray("и/или сл.ко/да");
     QTest::newRow("capitalised pair in capitals") << QByteArray("LjUBAV") << QByteArray("ЉУБАВ");
     QTest::newRow("lone less-than sign") << QByteArray("a < b i c<d") << QByteArray("а < б и ц<д");
     QTest::newRow("bytes that are no UTF-8")
@@ -190,6 +235,68 @@ void TestDocuments::keepsWhatMustStayLatin()
     QFETCH(QByteArray, expected);
 
     QCOMPARE(toCyrillic(input), expected);
+}
+
+void TestDocuments::convertsPlainTextByTheTable_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("sh is a pair") << QByteArray("ishod") << QByteArray("ишод");
+    QTest::newRow("capitals letter by letter") << QByteArray("PUTANJA") << QByteArray("ПУТАНЈА");
+    QTest::newRow("key names convert") << QByteArray("Ctrl+S") << QByteArray("Цтрл+С");
+}
+
+// Without -k, text goes through the window's table, every letter of it.
+void TestDocuments::convertsPlainTextByTheTable()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, expected);
+
+    const auto converter
+        = Documents::createConverter(Format::Text, Direction::LatinToCyrillic, false);
+    QByteArray out;
+    QVERIFY(converter->feed(input, out) && converter->finish(out));
+    QCOMPARE(out, expected);
+}
+
+void TestDocuments::keepsUserWords_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("word with a case ending")
+        << Format::Text << QByteArray("na Facebook-u, ne Facebooku")
+        << QByteArray("на Facebook-у, не Фацебооку");
+    QTest::newRow("phrase as a whole") << Format::Text << QByteArray("Office 365 i Office 2019")
+                                       << QByteArray("Office 365 и Оффице 2019");
+    QTest::newRow("case as written")
+        << Format::Text << QByteArray("facebook FACEBOOK") << QByteArray("фацебоок ФАЦЕБООК");
+    QTest::newRow("inside a longer word") << Format::Text << QByteArray("Facebooker Office 3650")
+                                          << QByteArray("Фацебоокер Оффице 3650");
+    QTest::newRow("in quotes and brackets") << Format::Text << QByteArray("„iPhone“ (Office 365).")
+                                            << QByteArray("„iPhone“ (Office 365).");
+    QTest::newRow("po: in a msgstr")
+        << Format::Po << QByteArray("msgid \"a\"\nmsgstr \"Na Facebook-u\\niPhone\"\n")
+        << QByteArray("msgid \"a\"\nmsgstr \"На Facebook-у\\niPhone\"\n");
+    QTest::newRow("html: across an element")
+        << Format::Html << QByteArray("<p>Office <b>365</b> i Office 365")
+        << QByteArray("<p>Оффице <b>365</b> и Office 365");
+}
+
+// A list with a phrase, as --keep-words reads it, in any split of the input.
+void TestDocuments::keepsUserWords()
+{
+    QFETCH(Format, format);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, expected);
+
+    Documents::setUserWords(
+        Documents::WordList::fromText("# brands\nFacebook\n  Office 365 # the suite\niPhone\n"));
+    QCOMPARE(convert(format, Direction::LatinToCyrillic, input), expected);
+    for (int cut = 0; cut <= input.size(); ++cut)
+        QCOMPARE(convert(format, Direction::LatinToCyrillic, input, { cut }), expected);
 }
 
 void TestDocuments::convertsFormats_data()
@@ -217,11 +324,58 @@ void TestDocuments::convertsFormats_data()
     QTest::newRow("po: CR LF and obsolete entries")
         << Format::Po << forward
         << QByteArray("#~ msgid \"a\"\r\n#~ msgstr \"da\"\r\nmsgid \"b\"\r\nmsgstr \"ne\"\r\n")
-        << QByteArray("#~ msgid \"a\"\r\n#~ msgstr \"da\"\r\nmsgid \"b\"\r\nmsgstr \"не\"\r\n");
+        << QByteArray("#~ msgid \"a\"\r\n#~ msgstr \"да\"\r\nmsgid \"b\"\r\nmsgstr \"не\"\r\n");
+    QTest::newRow("po: obsolete entry with a previous msgid and plural forms")
+        << Format::Po << forward
+        << QByteArray("#~| msgid \"da\"\n#~ msgid \"a\"\n#~ msgid_plural \"as\"\n"
+                      "#~ msgstr[0] \"da\"\n#~ msgstr[1] \"\"\n#~ \"ne\"\n")
+        << QByteArray("#~| msgid \"da\"\n#~ msgid \"a\"\n#~ msgid_plural \"as\"\n"
+                      "#~ msgstr[0] \"да\"\n#~ msgstr[1] \"\"\n#~ \"не\"\n");
     QTest::newRow("po: a tag across the strings of a msgstr")
         << Format::Po << forward
-        << QByteArray("msgid \"x\"\nmsgstr \"\"\n\"vidi <a \"\n\"href=\\\"x\\\">l\"\n\"j</a>\"\n")
-        << QByteArray("msgid \"x\"\nmsgstr \"\"\n\"види <a \"\n\"href=\\\"x\\\">л\"\n\"ј</a>\"\n");
+        << QByteArray("msgid \"see <a href=\\\"x\\\">l</a>\"\nmsgstr \"\"\n\"vidi <a \"\n"
+                      "\"href=\\\"x\\\">l\"\n\"j</a>\"\n")
+        << QByteArray("msgid \"see <a href=\\\"x\\\">l</a>\"\nmsgstr \"\"\n\"види <a \"\n"
+                      "\"href=\\\"x\\\">л\"\n\"ј</a>\"\n");
+    QTest::newRow("po: inner capital copied from the msgid stays")
+        << Format::Po << forward << QByteArray("msgid \"GtkButton\"\nmsgstr \"GtkButton-a\"\n")
+        << QByteArray("msgid \"GtkButton\"\nmsgstr \"GtkButton-а\"\n");
+    QTest::newRow("po: inner capital not in the msgid converts")
+        << Format::Po << forward
+        << QByteArray("msgid \"XML and WebDAV\"\nmsgstr \"IksML-a i VebDAV\"\n")
+        << QByteArray("msgid \"XML and WebDAV\"\nmsgstr \"ИксМЛ-а и ВебДАВ\"\n");
+    QTest::newRow("po: inner capital in the msgid plural stays")
+        << Format::Po << forward
+        << QByteArray("msgid \"a\"\nmsgid_plural \"“GtkButton”\"\nmsgstr[0] \"GtkButton\"\n")
+        << QByteArray("msgid \"a\"\nmsgid_plural \"“GtkButton”\"\nmsgstr[0] \"GtkButton\"\n");
+    QTest::newRow("po: identifier copied from the msgid stays")
+        << Format::Po << forward
+        << QByteArray("msgid \"“filter_mode”\"\nmsgstr \"„filter_mode“ i ve_zu\"\n")
+        << QByteArray("msgid \"“filter_mode”\"\nmsgstr \"„filter_mode“ и ве_зу\"\n");
+    QTest::newRow("po: quoted name copied from the msgid stays")
+        << Format::Po << forward
+        << QByteArray("msgid \"\\\"none\\\" or \\\"list\\\"\"\nmsgstr \"„none“ ili „lista“\"\n")
+        << QByteArray("msgid \"\\\"none\\\" or \\\"list\\\"\"\nmsgstr \"„none“ или „листа“\"\n");
+    QTest::newRow("po: tag of the msgid stays")
+        << Format::Po << forward << QByteArray("msgid \"<b>bold</b>\"\nmsgstr \"<b>da</b>\"\n")
+        << QByteArray("msgid \"<b>bold</b>\"\nmsgstr \"<b>да</b>\"\n");
+    QTest::newRow("po: tag not in the msgid is a word")
+        << Format::Po << forward
+        << QByteArray("msgid \"<nick> <!-- x -->\"\nmsgstr \"<nadimak> <!-- x -->\"\n")
+        << QByteArray("msgid \"<nick> <!-- x -->\"\nmsgstr \"<надимак> <!-- x -->\"\n");
+    QTest::newRow("po: the msgid of one entry is no context of the next")
+        << Format::Po << forward
+        << QByteArray(
+               "msgid \"GtkButton\"\nmsgstr \"GtkButton\"\n\nmsgid \"b\"\nmsgstr \"GtkButton\"\n")
+        << QByteArray(
+               "msgid \"GtkButton\"\nmsgstr \"GtkButton\"\n\nmsgid \"b\"\nmsgstr \"ГткБуттон\"\n");
+    QTest::newRow("po: ijekavian header Language")
+        << Format::Po << forward
+        << QByteArray("msgid \"\"\nmsgstr \"Language: sr_RS@ijekavianlatin\\n\"\n")
+        << QByteArray("msgid \"\"\nmsgstr \"Language: sr_RS@ijekavian\\n\"\n");
+    QTest::newRow("po: ijekavian header Language to Latin")
+        << Format::Po << back << QByteArray("msgid \"\"\nmsgstr \"Language: sr@ijekavian\\n\"\n")
+        << QByteArray("msgid \"\"\nmsgstr \"Language: sr@ijekavianlatin\\n\"\n");
     QTest::newRow("po: Cyrillic to Latin")
         << Format::Po << back << QByteArray("msgid \"x\"\nmsgstr \"ЉУБАВ %s\"\n")
         << QByteArray("msgid \"x\"\nmsgstr \"LJUBAV %s\"\n");
@@ -357,6 +511,15 @@ void TestDocuments::convertsFormats_data()
                "WEBVTT\n\n00:01.000 --> 00:02.000\n<lang\t</lang>\n\n00:03.000 --> 00:04.000\nja\n")
         << QByteArray("WEBVTT\n\n00:01.000 --> 00:02.000\n<ланг\t</lang>\n\n00:03.000 --> "
                       "00:04.000\nја\n");
+    QTest::newRow("vtt: header Language switches")
+        << Format::Vtt << forward
+        << QByteArray("WEBVTT\nKind: captions\nLanguage: sr-Latn-RS\n\n00:01.000 --> 00:02.000\n"
+                      "Language: sr-Latn\n")
+        << QByteArray("WEBVTT\nKind: captions\nLanguage: sr-Cyrl-RS\n\n00:01.000 --> 00:02.000\n"
+                      "Лангуаге: ср-Латн\n");
+    QTest::newRow("vtt: header Language to Latin")
+        << Format::Vtt << back << QByteArray("WEBVTT\r\nLanguage:\tsr \r\n")
+        << QByteArray("WEBVTT\r\nLanguage:\tsr-Latn \r\n");
     QTest::newRow("ass: text field after nine commas, commas in it are text")
         << Format::Ass << forward
         << QByteArray("[Events]\nDialogue: 0,0:00:01.00,0:00:02.00,Default,Ana,0,0,0,,Da, "
@@ -525,6 +688,9 @@ void TestDocuments::reportsInvalidDocuments_data()
         << QByteArray(
                "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=ISO-8859-2\\n\"\n")
         << qint64(3) << qint64(0) << QStringLiteral("charset ISO-8859-2 is not UTF-8");
+    QTest::newRow("po: obsolete msgstr without msgid")
+        << Format::Po << QByteArray("#~ msgstr \"da\"\n") << qint64(1) << qint64(0)
+        << QStringLiteral("msgstr without msgid");
     QTest::newRow("po: unknown keyword")
         << Format::Po << QByteArray("msgid \"a\"\nmsgtxt \"b\"\n") << qint64(2) << qint64(0)
         << QStringLiteral("unknown keyword msgtxt");

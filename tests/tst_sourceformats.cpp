@@ -121,9 +121,12 @@ void TestSourceFormats::convertsMarkdown_data()
     QTest::newRow("full reference keeps its label")
         << forward << QByteArray("[tekst][oznaka]\n\n[oznaka]: /o\n")
         << QByteArray("[текст][oznaka]\n\n[oznaka]: /o\n");
-    QTest::newRow("labels that would no longer match stay")
+    QTest::newRow("labels in capitals still match once converted")
         << forward << QByteArray("[LJUBAV] i [Ljubav][]\n\n[ljubav]: /lj\n")
-        << QByteArray("[LJUBAV] и [Ljubav][]\n\n[ljubav]: /lj\n");
+        << QByteArray("[ЉУБАВ] и [Љубав][]\n\n[љубав]: /lj\n");
+    QTest::newRow("labels that would no longer match stay")
+        << forward << QByteArray("[LJubav] i [Ljubav][]\n\n[ljubav]: /lj\n")
+        << QByteArray("[LJubav] и [Ljubav][]\n\n[ljubav]: /lj\n");
     QTest::newRow("shortcut with code in it stays")
         << forward << QByteArray("[lj `kod`]\n\n[lj `kod`]: /k\n")
         << QByteArray("[lj `kod`]\n\n[lj `kod`]: /k\n");

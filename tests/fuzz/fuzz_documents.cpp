@@ -10,9 +10,12 @@
 // comes out byte for byte. The same holds of a page parsed in windows of a
 // few bytes. (That such a page converts as when parsed whole is checked on
 // sound pages in tst_documents: on broken markup Gumbo may give a text node
-// other bounds when it is read from a window's start.)
+// other bounds when it is read from a window's start.) A word list, as
+// --keep-words gives, is in force, with short entries that random input
+// meets.
 #include "formats.h"
 #include "htmlconverter.h"
+#include "wordlist.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -89,6 +92,12 @@ void checkWindows(const QByteArray &page, Documents::Direction direction)
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    Documents::setUserWords(Documents::WordList::fromText("ab\nA b\nLj\nnj 1\nOffice 365\n"));
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

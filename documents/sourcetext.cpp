@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "sourcetext.h"
+
+#include "utf8decoding.h"
+
+#include <QChar>
+
+namespace Documents {
+
+namespace {
+
+bool isTagNameCharacter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'
+        || c == ':' || c == '_' || c == '.';
+}
+
+bool isWordCharacter(char32_t c)
+{
+    return c == '_' || (c != Transliteration::noCodePoint && QChar::isLetterOrNumber(c));
+}
+
+const unsigned char *bytes(const QByteArray &text)
+{
+    return reinterpret_cast<const unsigned char *>(text.constData());
+}
+
+bool isWordCharacterBefore(const QByteArray &text, int at)
+{
+    int from = at - 1;
+    while (from > 0 && at - from < 4 && (text.at(from) & 0xC0) == 0x80)
+        --from;
+    return from >= 0
+        && isWordCharacter(
+               Transliteration::decodeUtf8(bytes(text) + from, bytes(text) + at).codePoint);
+}
+
+bool isWordCharacterAt(const QByteArray &text, int at)
+{
+    return at < text.size()
+        && isWordCharacter(
+               Transliteration::decodeUtf8(bytes(text) + at, bytes(text) + text.size()).codePoint);
+}
+
+char unescaped(char c)
+{
+    switch (c) {
+    case 'n':
+        return '\n';
+    case 't':
+        return '\t';
+    case 'r':
+        return '\r';
+    default:
+        return c;
+    }
+}
+
+} // namespace
+
+QByteArray tagName(const char *tag, int size)
+{
+    int from = 1;
+    if (from < size && tag[from] == '/')
+        ++from;
+    int to = from;
+    while (to < size && isTagNameCharacter(tag[to]))
+        ++to;
+    return { tag + from, to - from };
+}
+
+void SourceText::clear()
+{
+    text.resize(0);
+}
+
+void SourceText::append(const char *escaped, int size)
+{
+    for (int i = 0; i < size; ++i) {
+        if (escaped[i] == '\\' && i + 1 < size)
+            text += unescaped(escaped[++i]);
+        else
+            text += escaped[i];
+    }
+}
+
+bool SourceText::containsWord(const QByteArray &word) const
+{
+    if (word.isEmpty())
+        return false;
+    for (int at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
+        if (!isWordCharacterBefore(text, at) && !isWordCharacterAt(text, at + word.size()))
+            return true;
+    }
+    return false;
+}
+
+// Asked only for the few translations with tags: the text is read anew.
+bool SourceText::hasTag(const QByteArray &name) const
+{
+    for (int open = text.indexOf('<'); open >= 0; open = text.indexOf('<', open + 1)) {
+        if (tagName(text.constData() + open, text.size() - open) == name)
+            return true;
+    }
+    return false;
+}
+
+} // namespace Documents

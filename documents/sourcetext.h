@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#ifndef SOURCETEXT_H
+#define SOURCETEXT_H
+
+#include <QByteArray>
+
+namespace Documents {
+
+// The text that a translation translates, a catalogue's msgid and
+// msgid_plural, read as the context of the translation's words: what the
+// translation copies from it whole is a name that stays as written, and
+// only the tags it has are markup.
+class SourceText
+{
+public:
+    void clear();
+    // Adds a string as a catalogue writes it, with C escapes, to the end of
+    // the text.
+    void append(const char *escaped, int size);
+    bool isEmpty() const { return text.isEmpty(); }
+
+    // Whether the UTF-8 word stands in the text whole: no letter, digit or
+    // underscore right before or after it.
+    bool containsWord(const QByteArray &word) const;
+    // Whether the text has a tag of that name (<b>, </b>, <a href=…>).
+    bool hasTag(const QByteArray &name) const;
+
+private:
+    QByteArray text;
+};
+
+// The name of the tag at `tag`, which starts with '<': from after the '<'
+// and a '/' to the first character that names no tag; empty if none.
+QByteArray tagName(const char *tag, int size);
+
+} // namespace Documents
+
+#endif // SOURCETEXT_H

@@ -1,0 +1,157 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "wordlist.h"
+
+#include "utf8decoding.h"
+#include "wordlistdata.h"
+
+#include <QChar>
+
+#include <algorithm>
+#include <cstring>
+
+namespace Documents {
+
+namespace {
+
+bool isWordCharacter(char32_t c)
+{
+    return c == '_'
+        || (c != Transliteration::noCodePoint && (QChar::isLetterOrNumber(c) || QChar::isMark(c)));
+}
+
+// The character at `at`, or noCodePoint at the end.
+Transliteration::DecodedCharacter characterAt(const char *data, int size, int at)
+{
+    if (at >= size)
+        return { Transliteration::noCodePoint, 0 };
+    const auto *const text = reinterpret_cast<const unsigned char *>(data);
+    const auto character = Transliteration::decodeUtf8(text + at, text + size);
+    return character.length == 0
+        ? Transliteration::DecodedCharacter{ Transliteration::noCodePoint, 0 }
+        : character;
+}
+
+// The length of the letters, digits and underscores at `at`.
+bool isAsciiWordByte(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Read at every chunk that may start an entry: ASCII a byte at a time, the
+// rest decoded.
+int wordLength(const char *data, int size, int at)
+{
+    int end = at;
+    for (;;) {
+        while (end < size && isAsciiWordByte(data[end]))
+            ++end;
+        if (end == size || static_cast<unsigned char>(data[end]) < 0x80)
+            return end - at;
+        const auto character = characterAt(data, size, end);
+        if (character.length == 0 || !isWordCharacter(character.codePoint))
+            return end - at;
+        end += character.length;
+    }
+}
+
+WordList userWordList;
+
+} // namespace
+
+WordList WordList::fromText(const QByteArray &text)
+{
+    WordList list;
+    list.addLines(text);
+    return list;
+}
+
+void WordList::addLines(const QByteArray &text)
+{
+    for (const QByteArray &line : text.split('\n')) {
+        int comment = line.startsWith('#') ? 0 : -1;
+        for (int i = 1; i < line.size() && comment < 0; ++i) {
+            if (line.at(i) == '#' && (line.at(i - 1) == ' ' || line.at(i - 1) == '\t'))
+                comment = i;
+        }
+        add((comment < 0 ? line : line.left(comment)).trimmed());
+    }
+}
+
+void WordList::add(const QByteArray &entry)
+{
+    const int firstWord = wordLength(entry.constData(), entry.size(), 0);
+    if (firstWord == 0)
+        return;
+    firstBytes.set(static_cast<unsigned char>(entry.at(0)));
+    const auto first = std::size_t(static_cast<unsigned char>(entry.at(0))) << 8;
+    if (entry.size() == 1) {
+        for (std::size_t second = 0; second < 256; ++second)
+            startingPairs.set(first | second);
+    } else {
+        startingPairs.set(first | static_cast<unsigned char>(entry.at(1)));
+    }
+    std::vector<QByteArray> &entries = entriesByFirstWord[entry.left(firstWord)];
+    if (std::find(entries.begin(), entries.end(), entry) != entries.end())
+        return;
+    entries.push_back(entry);
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const QByteArray &a, const QByteArray &b) { return a.size() > b.size(); });
+    // The entry and the character after it.
+    lookaheadBytes = std::max(lookaheadBytes, int(entry.size()) + 4);
+}
+
+bool WordList::mayStartAt(const char *data, int size, int at) const
+{
+    const auto first = std::size_t(static_cast<unsigned char>(data[at])) << 8;
+    const auto second = at + 1 < size ? static_cast<unsigned char>(data[at + 1]) : 0;
+    return startingPairs.test(first | second);
+}
+
+int WordList::matchAt(const char *data, int size, int at) const
+{
+    if (at >= size || !mayStartAt(data, size, at))
+        return 0;
+    const int firstWord = wordLength(data, size, at);
+    if (firstWord == 0)
+        return 0;
+    const auto found = entriesByFirstWord.constFind(QByteArray::fromRawData(data + at, firstWord));
+    if (found == entriesByFirstWord.constEnd())
+        return 0;
+    for (const QByteArray &entry : *found) {
+        if (size - at < entry.size()
+            || std::memcmp(data + at, entry.constData(), entry.size()) != 0)
+            continue;
+        const int end = at + entry.size();
+        const auto next = characterAt(data, size, end);
+        if (next.length > 0 && isWordCharacter(next.codePoint))
+            continue;
+        return entry.size();
+    }
+    return 0;
+}
+
+void setUserWords(const WordList &words)
+{
+    userWordList = words;
+}
+
+const WordList &userWords()
+{
+    return userWordList;
+}
+
+const WordList &keyNames()
+{
+    static const WordList list = WordList::fromText(QByteArray(keyNamesText));
+    return list;
+}
+
+const WordList &units()
+{
+    static const WordList list = WordList::fromText(QByteArray(unitsText));
+    return list;
+}
+
+} // namespace Documents

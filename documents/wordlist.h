@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#ifndef WORDLIST_H
+#define WORDLIST_H
+
+#include <QByteArray>
+#include <QHash>
+
+#include <bitset>
+#include <vector>
+
+namespace Documents {
+
+// Words and phrases that stay as written where they stand whole, matched in
+// the case written: key names, units, a user's brand names. A hyphen ends a
+// word, so that a case ending after it converts as the rules convert it
+// (Facebook-у).
+class WordList
+{
+public:
+    // One entry a line, in UTF-8; '#' at the start or after white space
+    // starts a comment, white space around an entry is not part of it, and
+    // one that starts with no letter or digit is left out.
+    static WordList fromText(const QByteArray &text);
+    void addLines(const QByteArray &text);
+    void add(const QByteArray &entry);
+    bool isEmpty() const { return entriesByFirstWord.isEmpty(); }
+    // Whether an entry starts with the byte.
+    bool mayStartWith(unsigned char byte) const { return firstBytes.test(byte); }
+    // The longest text any match may need, to say whether it matches.
+    int lookahead() const { return lookaheadBytes; }
+
+    // The length of the entry that starts at `at`, or 0;
+    // the text before `at` is the caller's to judge. The match is the same
+    // for any text that goes on after `size`, as long as `size - at` is at
+    // least lookahead(), or `size` is the end.
+    int matchAt(const char *data, int size, int at) const;
+
+private:
+    // Whether an entry may start with the two bytes at `at`: a test of one
+    // bit, so that the words of a text that start none cost no more.
+    bool mayStartAt(const char *data, int size, int at) const;
+
+    std::bitset<256> firstBytes;
+    // The first two bytes of every entry, as one index.
+    std::bitset<65536> startingPairs;
+    // Entries by their first word, longest first.
+    QHash<QByteArray, std::vector<QByteArray>> entriesByFirstWord;
+    int lookaheadBytes = 0;
+};
+
+// The list a user gives (slovoplet-cli --keep-words), which every converter
+// made after it asks: empty unless given.
+void setUserWords(const WordList &words);
+const WordList &userWords();
+
+// Key names (Ctrl, F1, Page Up) and units (kHz, Mb/s), the translators' own
+// choice of what stays Latin, from the data files beside this one.
+const WordList &keyNames();
+const WordList &units();
+
+} // namespace Documents
+
+#endif // WORDLIST_H
