@@ -3,6 +3,7 @@
 
 #include "xlsxconverter.h"
 
+#include "expatpositions.h"
 #include "officeopenxml.h"
 #include "xmlconverter.h"
 
@@ -124,8 +125,7 @@ std::optional<QVector<Attributes>> readElements(const QByteArray &xml, const cha
     XML_SetStartElementHandler(parser, readElement);
     const bool isRead = XML_Parse(parser, xml.constData(), xml.size(), XML_TRUE) == XML_STATUS_OK;
     if (!isRead)
-        error = { qint64(XML_GetCurrentLineNumber(parser)),
-                  qint64(XML_GetCurrentColumnNumber(parser)) + 1,
+        error = { currentLine(parser), currentColumn(parser) + 1,
                   QString::fromUtf8(XML_ErrorString(XML_GetErrorCode(parser))) };
     XML_ParserFree(parser);
     return isRead ? std::optional<QVector<Attributes>>(reader.found) : std::nullopt;

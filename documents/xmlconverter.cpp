@@ -4,6 +4,7 @@
 #include "xmlconverter.h"
 
 #include "documentvocabularies.h"
+#include "expatpositions.h"
 #include "languagetags.h"
 #include "lettermap.h"
 
@@ -17,44 +18,6 @@ namespace Documents {
 namespace {
 
 using Text = XmlVocabulary::Text;
-
-// Expat 2.9 gives positions as 64-bit numbers and deprecates the calls that
-// give them in its own types, which are all that earlier versions have.
-#if XML_MAJOR_VERSION > 2 || (XML_MAJOR_VERSION == 2 && XML_MINOR_VERSION >= 9)
-qint64 currentByteIndex(XML_Parser parser)
-{
-    return XML_GetCurrentByteIndex64(parser);
-}
-qint64 currentByteCount(XML_Parser parser)
-{
-    return XML_GetCurrentByteCount64(parser);
-}
-qint64 currentLine(XML_Parser parser)
-{
-    return qint64(XML_GetCurrentLineNumber64(parser));
-}
-qint64 currentColumn(XML_Parser parser)
-{
-    return qint64(XML_GetCurrentColumnNumber64(parser));
-}
-#else
-qint64 currentByteIndex(XML_Parser parser)
-{
-    return XML_GetCurrentByteIndex(parser);
-}
-qint64 currentByteCount(XML_Parser parser)
-{
-    return XML_GetCurrentByteCount(parser);
-}
-qint64 currentLine(XML_Parser parser)
-{
-    return qint64(XML_GetCurrentLineNumber(parser));
-}
-qint64 currentColumn(XML_Parser parser)
-{
-    return qint64(XML_GetCurrentColumnNumber(parser));
-}
-#endif
 
 // XML's white space, the S of its grammar.
 bool isXmlSpace(char c)
