@@ -18,49 +18,61 @@ using Text = XmlVocabulary::Text;
 // a tab, a space element or a line break stands between words. Fields
 // that show a person's, a file's or a sheet's name or a page's number (a
 // master's <number>), and an annotation's author and date, stay. A presentation's header, footer
-// and date texts are declared once, outside paragraphs.
+// and date texts are declared once, outside paragraphs. A shape's
+// description is prose, but a chart's table writes in it the cell range
+// each label came from (Prihodi.A1:Prihodi.A3), so there it stays.
+XmlVocabulary openDocumentText(Text descriptions)
+{
+    return XmlVocabulary(Text::Keep, true,
+                         {
+                             { "text:p", Text::Convert, true },
+                             { "text:h", Text::Convert, true },
+                             { "text:tab", Text::Inherit, true },
+                             { "text:s", Text::Inherit, true },
+                             { "text:line-break", Text::Inherit, true },
+                             { "text:soft-page-break", Text::Inherit, true },
+                             { "text:note", Text::Inherit, true },
+                             { "text:note-citation", Text::Keep, true },
+                             { "text:note-body", Text::Inherit, true },
+                             { "office:annotation", Text::Keep, true },
+                             { "office:annotation-end", Text::Inherit, true },
+                             { "text:author-name", Text::Keep, true },
+                             { "text:author-initials", Text::Keep, true },
+                             { "text:initial-creator", Text::Keep, true },
+                             { "text:creator", Text::Keep, true },
+                             { "text:sender-firstname", Text::Keep, true },
+                             { "text:sender-lastname", Text::Keep, true },
+                             { "text:sender-initials", Text::Keep, true },
+                             { "text:file-name", Text::Keep, true },
+                             { "text:template-name", Text::Keep, true },
+                             { "text:sheet-name", Text::Keep, true },
+                             { "text:page-number", Text::Keep, true },
+                             { "text:page-count", Text::Keep, true },
+                             { "presentation:header-decl", Text::Convert, true },
+                             { "presentation:footer-decl", Text::Convert, true },
+                             { "presentation:date-time-decl", Text::Convert, true },
+                             { "svg:title", Text::Convert, true },
+                             { "svg:desc", descriptions, true },
+                         },
+                         {},
+                         {
+                             { "fo:language", "fo:script", "fo:country", "style:rfc-language-tag" },
+                             { "style:language-asian", "style:script-asian", "style:country-asian",
+                               "style:rfc-language-tag-asian" },
+                             { "style:language-complex", "style:script-complex",
+                               "style:country-complex", "style:rfc-language-tag-complex" },
+                         });
+}
+
 const XmlVocabulary &documentText()
 {
-    static const XmlVocabulary vocabulary(
-        Text::Keep, true,
-        {
-            { "text:p", Text::Convert, true },
-            { "text:h", Text::Convert, true },
-            { "text:tab", Text::Inherit, true },
-            { "text:s", Text::Inherit, true },
-            { "text:line-break", Text::Inherit, true },
-            { "text:soft-page-break", Text::Inherit, true },
-            { "text:note", Text::Inherit, true },
-            { "text:note-citation", Text::Keep, true },
-            { "text:note-body", Text::Inherit, true },
-            { "office:annotation", Text::Keep, true },
-            { "office:annotation-end", Text::Inherit, true },
-            { "text:author-name", Text::Keep, true },
-            { "text:author-initials", Text::Keep, true },
-            { "text:initial-creator", Text::Keep, true },
-            { "text:creator", Text::Keep, true },
-            { "text:sender-firstname", Text::Keep, true },
-            { "text:sender-lastname", Text::Keep, true },
-            { "text:sender-initials", Text::Keep, true },
-            { "text:file-name", Text::Keep, true },
-            { "text:template-name", Text::Keep, true },
-            { "text:sheet-name", Text::Keep, true },
-            { "text:page-number", Text::Keep, true },
-            { "text:page-count", Text::Keep, true },
-            { "presentation:header-decl", Text::Convert, true },
-            { "presentation:footer-decl", Text::Convert, true },
-            { "presentation:date-time-decl", Text::Convert, true },
-            { "svg:title", Text::Convert, true },
-            { "svg:desc", Text::Convert, true },
-        },
-        {},
-        {
-            { "fo:language", "fo:script", "fo:country", "style:rfc-language-tag" },
-            { "style:language-asian", "style:script-asian", "style:country-asian",
-              "style:rfc-language-tag-asian" },
-            { "style:language-complex", "style:script-complex", "style:country-complex",
-              "style:rfc-language-tag-complex" },
-        });
+    static const XmlVocabulary vocabulary = openDocumentText(Text::Convert);
+    return vocabulary;
+}
+
+const XmlVocabulary &chartText()
+{
+    static const XmlVocabulary vocabulary = openDocumentText(Text::Keep);
     return vocabulary;
 }
 
@@ -84,6 +96,15 @@ const QRegularExpression &textPart()
 {
     static const QRegularExpression part(QStringLiteral("^(Object \\d+/)?(content|styles)\\.xml$"));
     return part;
+}
+
+// The manifest's entries of the objects that are charts.
+const QRegularExpression &chartEntry()
+{
+    static const QRegularExpression entry(QStringLiteral(
+        "<manifest:file-entry(?=[^>]*manifest:media-type=\"application/"
+        "vnd\\.oasis\\.opendocument\\.chart\")[^>]*manifest:full-path=\"(Object \\d+/)\""));
+    return entry;
 }
 
 const QRegularExpression &metadataPart()
@@ -123,13 +144,29 @@ bool OpenDocumentConverter::inspect()
         return false;
     if (manifest->contains(":encryption-data"))
         return fail(QCoreApplication::translate("Documents", "the document is encrypted"));
+    readChartFolders(QString::fromUtf8(*manifest));
     return true;
+}
+
+void OpenDocumentConverter::readChartFolders(const QString &manifest)
+{
+    chartFolders.clear();
+    QRegularExpressionMatchIterator entries = chartEntry().globalMatch(manifest);
+    while (entries.hasNext())
+        chartFolders.insert(entries.next().captured(1));
+}
+
+bool OpenDocumentConverter::isChartPart(const QString &memberName) const
+{
+    const int slash = memberName.indexOf(QLatin1Char('/'));
+    return slash > 0 && chartFolders.contains(memberName.left(slash + 1));
 }
 
 std::unique_ptr<DocumentConverter> OpenDocumentConverter::converterFor(const QString &memberName)
 {
     if (textPart().match(memberName).hasMatch())
-        return std::make_unique<XmlConverter>(direction(), documentText());
+        return std::make_unique<XmlConverter>(
+            direction(), isChartPart(memberName) ? chartText() : documentText());
     if (metadataPart().match(memberName).hasMatch())
         return std::make_unique<XmlConverter>(direction(), metadata());
     return nullptr;

@@ -6,6 +6,8 @@
 
 #include "containerconverter.h"
 
+#include <QSet>
+
 namespace Documents {
 
 // An OpenDocument text, spreadsheet or presentation (and their templates):
@@ -27,7 +29,11 @@ protected:
     std::unique_ptr<DocumentConverter> converterFor(const QString &memberName) override;
 
 private:
+    void readChartFolders(const QString &manifest);
+    bool isChartPart(const QString &memberName) const;
+
     Kind kind;
+    QSet<QString> chartFolders;
 };
 
 } // namespace Documents

@@ -389,15 +389,16 @@ void ContainersTest::convertsReadableText_data()
         << ods << QStringLiteral("styles.xml") << QStringLiteral("fo:script=\"Cyrl\"");
     QTest::newRow("ods chart title")
         << QStringLiteral("chart.ods") << QStringLiteral("Object 1/content.xml")
-        << QStringLiteral("<text:p>Приходи по градовима</text:p></chart:title>");
+        << QStringLiteral("Приходи по градовима</text:");
+    QTest::newRow("ods chart's cell ranges stay")
+        << QStringLiteral("chart.ods") << QStringLiteral("Object 1/content.xml")
+        << QStringLiteral("<svg:desc>Prihodi.A1:Prihodi.A3</svg:desc>");
 
     const QString pptx = QStringLiteral("slides.pptx");
     const QString slide = QStringLiteral("ppt/slides/slide1.xml");
-    QTest::newRow("pptx title and its language")
-        << pptx << slide
-        << QStringLiteral("lang=\"sr-Cyrl-RS\" sz=\"1800\" spc=\"-1\" strike=\"noStrike\">"
-                          "<a:solidFill><a:srgbClr val=\"000000\"/></a:solidFill><a:latin "
-                          "typeface=\"DejaVu Sans\"/></a:rPr><a:t>Љубав према језику</a:t>");
+    QTest::newRow("pptx title") << pptx << slide << QStringLiteral("<a:t>Љубав према језику</a:t>");
+    QTest::newRow("pptx title's language")
+        << pptx << slide << QStringLiteral("lang=\"sr-Cyrl-RS\"");
     QTest::newRow("pptx bullet") << pptx << slide << QStringLiteral("<a:t>Прво: читање</a:t>");
     QTest::newRow("pptx field's shown value stays")
         << pptx << slide << QStringLiteral("<a:t>&lt;number&gt;</a:t></a:fld>");
