@@ -35,10 +35,15 @@ const unsigned char *bytes(const char *data)
 // The length of the white space at `at`: ASCII white space, the no-break
 // spaces and the spaces of General Punctuation; 0 if there is none, -1 if
 // that depends on bytes not yet there.
+bool isAsciiSpace(unsigned char byte)
+{
+    return byte == ' ' || (byte >= '\t' && byte <= '\r');
+}
+
 int whiteSpaceLength(const unsigned char *at, int available, bool atEnd)
 {
     const unsigned char lead = at[0];
-    if (lead == ' ' || (lead >= '\t' && lead <= '\r'))
+    if (isAsciiSpace(lead))
         return 1;
     if (lead != 0xC2 && lead != 0xE2 && lead != 0xE3)
         return 0;
@@ -105,46 +110,74 @@ constexpr std::array<ByteClass, 256> byteClasses = makeByteClasses();
 // Whether nothing in a chunk can stay Latin: no rule character before its
 // closing punctuation, and no capital after a small or a non-ASCII letter.
 // The same answer as the full rules, which would keep nothing in such a
-// chunk (they take the closing punctuation off before they look). A state
-// a byte, so that the answer costs one table look at each byte, in the scan
-// that finds where the chunk ends.
-enum ScanState : unsigned char { plain, afterLetter, inClosers, notPlain, maybeEnd };
+// chunk (they take the closing punctuation off before they look). Each
+// byte's class as bits, so that the answer is an OR over pairs of
+// neighbouring bytes: a rule byte, a closer followed by what is not one, a
+// capital after a small or non-ASCII letter. No state goes from byte to
+// byte, so the look costs a table load a byte and the loads overlap.
+enum PlainBits : unsigned char { ruleBit = 1, closerBit = 2, letterBit = 4, capitalBit = 8 };
 
-constexpr ScanState nextScanState(ScanState state, ByteClass byteClass)
+constexpr unsigned char plainBits(ByteClass byteClass)
 {
-    if (state == notPlain || byteClass == ByteClass::Rule)
-        return notPlain;
-    if (byteClass == ByteClass::Closer)
-        return inClosers;
-    if (state == inClosers || (byteClass == ByteClass::Capital && state == afterLetter))
-        return notPlain;
-    return byteClass == ByteClass::Small || byteClass == ByteClass::NonAscii ? afterLetter : plain;
+    switch (byteClass) {
+    case ByteClass::Rule:
+        return ruleBit;
+    case ByteClass::Closer:
+        return closerBit;
+    case ByteClass::Small:
+    case ByteClass::NonAscii:
+        return letterBit;
+    case ByteClass::Capital:
+        return capitalBit;
+    case ByteClass::Other:
+        break;
+    }
+    return 0;
+}
+
+constexpr std::array<unsigned char, 256> makePlainBitTable()
+{
+    std::array<unsigned char, 256> table{};
+    for (int byte = 0; byte < 256; ++byte)
+        table[std::size_t(byte)] = plainBits(byteClasses[std::size_t(byte)]);
+    return table;
+}
+
+constexpr std::array<unsigned char, 256> plainBitTable = makePlainBitTable();
+
+// The chunk's bytes from `begin` to `end`, the first read as if after a
+// byte of no class.
+bool isPlainChunk(const unsigned char *begin, const unsigned char *end)
+{
+    static_assert(letterBit << 1 == capitalBit, "a letter's bit shifted marks a capital after it");
+    unsigned char previous = 0;
+    unsigned char found = 0;
+    for (const unsigned char *at = begin; at < end; ++at) {
+        const unsigned char current = plainBitTable[*at];
+        found |= (current & ruleBit) | (previous & ~current & closerBit)
+            | ((previous << 1) & current & capitalBit);
+        previous = current;
+    }
+    return found == 0;
 }
 
 // The bytes where a chunk may end: white space, its UTF-8 leads, a '<', a
-// backslash. They lead to maybeEnd, for a closer look.
+// backslash. Any other byte goes on with the chunk.
 constexpr bool mayEndChunk(int byte)
 {
     return byte == ' ' || (byte >= '\t' && byte <= '\r') || byte == '<' || byte == '\\'
         || byte == 0xC2 || byte == 0xE2 || byte == 0xE3;
 }
 
-using ScanTable = std::array<std::array<ScanState, 256>, 4>;
-
-constexpr ScanTable makeScanTable()
+constexpr std::array<bool, 256> makeChunkEndTable()
 {
-    ScanTable table{};
-    for (int state = plain; state <= notPlain; ++state) {
-        for (int byte = 0; byte < 256; ++byte) {
-            table[std::size_t(state)][std::size_t(byte)] = mayEndChunk(byte)
-                ? maybeEnd
-                : nextScanState(ScanState(state), byteClasses[std::size_t(byte)]);
-        }
-    }
+    std::array<bool, 256> table{};
+    for (int byte = 0; byte < 256; ++byte)
+        table[std::size_t(byte)] = mayEndChunk(byte);
     return table;
 }
 
-constexpr ScanTable scanTable = makeScanTable();
+constexpr std::array<bool, 256> chunkEndTable = makeChunkEndTable();
 
 bool isAsciiDigit(char c)
 {
@@ -425,29 +458,31 @@ TextConverter::Chunk TextConverter::findChunk(const char *data, int from, int si
 {
     const unsigned char *const text = bytes(data);
     const int limit = std::min(size, from + maxChunk);
-    ScanState state = plain;
-    int i = text[from] == '<' ? from + 1 : from;
+    const int start = text[from] == '<' ? from + 1 : from;
+    const auto chunkUpTo = [&](int end, int scanned) {
+        return Chunk{ end, isPlainChunk(text + start, text + scanned) };
+    };
+    int i = start;
     for (; i < limit; ++i) {
-        ScanState next = scanTable[state][text[i]];
-        if (next == maybeEnd) {
-            if (text[i] == '<')
-                return { i, state != notPlain };
-            const int separator = separatorLength(data + i, size - i, atEnd);
-            if (separator != 0)
-                return { separator < 0 ? -1 : i, state != notPlain };
-            next = nextScanState(state, byteClasses[text[i]]);
-            if (options.hasEscapes && text[i] == '\\')
-                ++i;
-        }
-        state = next;
+        if (!chunkEndTable[text[i]])
+            continue;
+        if (text[i] == '<' || isAsciiSpace(text[i]))
+            return chunkUpTo(i, i);
+        const int separator = separatorLength(data + i, size - i, atEnd);
+        if (separator != 0)
+            return chunkUpTo(separator < 0 ? -1 : i, i);
+        // An escaped byte is no end; the backslash has made the chunk one
+        // to look at already.
+        if (options.hasEscapes && text[i] == '\\')
+            ++i;
     }
     if (i < size) {
         int cut = i;
         while (cut > from + 1 && i - cut < 3 && (text[cut] & 0xC0) == 0x80)
             --cut;
-        return { cut, state != notPlain };
+        return chunkUpTo(cut, i);
     }
-    return { atEnd ? size : -1, state != notPlain };
+    return chunkUpTo(atEnd ? size : -1, i);
 }
 
 // Plain chunks and the white space between them go through the table as one
@@ -463,7 +498,10 @@ int TextConverter::process(const char *data, int size, bool atEnd, QByteArray &o
             convert(data + runStart, at - runStart, out);
     };
     while (at < size) {
-        const int separator = separatorLength(data + at, size - at, atEnd);
+        // ASCII white space is a separator of one byte with or without
+        // escapes, and most separators are.
+        const int separator
+            = isAsciiSpace(bytes(data)[at]) ? 1 : separatorLength(data + at, size - at, atEnd);
         if (separator < 0)
             break;
         if (separator > 0) {
