@@ -184,15 +184,15 @@ int main(int argc, char *argv[])
                                                          QCoreApplication::applicationVersion()));
 
     ConversionJob job;
-    job.inputs = parser.positionalArguments();
     job.output = parser.value(outputOption);
     job.inPlace = parser.isSet(inPlaceOption);
     job.keepsLatin = parser.isSet(keepLatinOption);
     if (parser.isSet(toLatinOption))
         job.direction = Documents::Direction::CyrillicToLatin;
+    std::optional<Documents::Format> format;
     if (parser.isSet(formatOption)) {
-        job.format = Documents::formatNamed(parser.value(formatOption));
-        if (!job.format)
+        format = Documents::formatNamed(parser.value(formatOption));
+        if (!format)
             return usageError(QCoreApplication::translate("main", "unknown format '%1' (%2)")
                                   .arg(parser.value(formatOption),
                                        Documents::formatNames().join(QStringLiteral(", "))));
@@ -210,16 +210,19 @@ int main(int argc, char *argv[])
     if (!readKeptWords(parser.values(keepWordsOption), keptWords, keptWordsError))
         return usageError(keptWordsError);
     Documents::setUserWords(keptWords);
+    const QStringList names = parser.positionalArguments();
     if (job.inPlace && parser.isSet(outputOption))
         return usageError(
             QCoreApplication::translate("main", "--in-place and --output exclude each other"));
-    if (job.inPlace && job.inputs.isEmpty())
+    if (job.inPlace && names.isEmpty())
         return usageError(QCoreApplication::translate("main", "--in-place needs a FILE"));
-    if (job.inPlace && job.inputs.contains(QStringLiteral("-")))
+    if (job.inPlace && names.contains(QStringLiteral("-")))
         return usageError(
             QCoreApplication::translate("main", "standard input cannot be replaced in place"));
     if (parser.isSet(outputOption) && job.output.isEmpty())
         return usageError(QCoreApplication::translate("main", "--output needs a file name"));
+    for (const QString &name : names.isEmpty() ? QStringList{ QStringLiteral("-") } : names)
+        job.inputs.append(inputFile(name, format));
     if (!job.inPlace && hasContainer(job)) {
         if (job.inputs.size() > 1)
             return usageError(QCoreApplication::translate(

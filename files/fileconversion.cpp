@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -35,12 +36,6 @@ void rememberSignal(int signal)
     receivedSignal = signal;
 }
 
-void report(const QString &name, const QString &reason)
-{
-    Platform::writeError(
-        QStringLiteral("%1: %2: %3\n").arg(QCoreApplication::applicationName(), name, reason));
-}
-
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -51,20 +46,15 @@ QString systemReason(int error)
 using Platform::FileId;
 using Platform::regularFileId;
 
-void reportInputIsOutput(const QString &name)
-{
-    report(name, QCoreApplication::translate("main", "input file is output file"));
-}
-
 enum class Outcome { Converted, Invalid, ReadFailed, WriteFailed, Interrupted };
 
 // Reads what is there, up to a block: a pipe's data is converted as soon as it
 // arrives, not when a whole block has come together.
-qint64 readSome(int fd, QByteArray &buffer)
+qint64 readSome(int fd, QByteArray &buffer, const ConversionHooks &hooks)
 {
     for (;;) {
         const qint64 got = Platform::readBytes(fd, buffer.data(), buffer.size());
-        if (got >= 0 || errno != EINTR || receivedSignal != 0)
+        if (got >= 0 || errno != EINTR || hooks.isCancelled())
             return got;
     }
 }
@@ -117,26 +107,21 @@ private:
     QTemporaryFile file;
 };
 
-// file:line[:column]: reason, as compilers and msgfmt say it.
-void reportAt(const QString &name, const Documents::DocumentError &error)
+// file:line[:column], where a reason is, as compilers and msgfmt say it.
+QString placeOf(const QString &name, const Documents::DocumentError &error)
 {
     QString where = QStringLiteral("%1:%2").arg(name).arg(error.line);
     if (error.column > 0)
         where += QStringLiteral(":%1").arg(error.column);
-    report(where, error.reason);
-}
-
-Documents::Format formatOf(const ConversionJob &job, const QString &name)
-{
-    return job.format.value_or(name == QLatin1String("-") ? Documents::Format::Text
-                                                          : Documents::formatOfFile(name));
+    return where;
 }
 
 class Conversion
 {
 public:
-    explicit Conversion(const ConversionJob &conversionJob)
+    Conversion(const ConversionJob &conversionJob, const ConversionHooks &conversionHooks)
         : job(conversionJob)
+        , hooks(conversionHooks)
     {
         converted.reserve(2 * blockSize + 16);
     }
@@ -144,10 +129,11 @@ public:
     // Converts all of `input`, named `name`, into `output`, block by block.
     // A format that can find its input invalid writes it only once it is
     // all converted, unless the output is a file that is replaced whole.
-    Outcome run(QFile &input, const QString &name, QFileDevice &output, bool outputIsReplaced)
+    Outcome run(QFile &input, const InputFile &inputFile, QFileDevice &output,
+                bool outputIsReplaced)
     {
-        const Documents::Format format = formatOf(job, name);
-        const bool isStandardInput = name == QLatin1String("-");
+        const Documents::Format format = inputFile.format;
+        const bool isStandardInput = inputFile.name == QLatin1String("-");
         const std::unique_ptr<Documents::DocumentConverter> converter
             = Documents::createDecodingConverter(format, job.direction, job.keepsLatin,
                                                  isStandardInput, job.encodings);
@@ -163,7 +149,7 @@ public:
         // What the converter changed beyond the text, said once it is done.
         if (outcome == Outcome::Converted)
             for (const Documents::DocumentError &warning : converter->warnings())
-                reportAt(name, warning);
+                hooks.reportWarning(placeOf(inputFile.name, warning), warning.reason);
         return outcome;
     }
 
@@ -185,9 +171,11 @@ private:
 
     Outcome convert(QFile &input, Documents::DocumentConverter &converter, QFileDevice &output)
     {
+        const qint64 size = input.size();
+        qint64 read = 0;
         for (;;) {
-            const qint64 got = readSome(input.handle(), block);
-            if (receivedSignal != 0)
+            const qint64 got = readSome(input.handle(), block, hooks);
+            if (hooks.isCancelled())
                 return Outcome::Interrupted;
             if (got < 0) {
                 readError = systemReason(errno);
@@ -195,6 +183,8 @@ private:
             }
             if (got == 0)
                 break;
+            read += got;
+            hooks.reportProgress(read, size);
             converted.resize(0);
             if (!converter.feed(block.constData(), int(got), converted))
                 return Outcome::Invalid;
@@ -229,6 +219,7 @@ private:
     }
 
     const ConversionJob &job;
+    const ConversionHooks &hooks;
     QByteArray block = QByteArray(blockSize, Qt::Uninitialized);
     QByteArray converted;
     Spool spool;
@@ -236,22 +227,62 @@ private:
     bool formatCanFail = false;
 };
 
+// The walk of a job through its inputs, which tells its hooks what fails.
+class FileConversion
+{
+public:
+    FileConversion(const ConversionJob &conversionJob, const ConversionHooks &conversionHooks)
+        : job(conversionJob)
+        , hooks(conversionHooks)
+    {
+    }
+
+    int convertToStandardOutput();
+    int convertToFile();
+    int convertContainerToOutput(const InputFile &input);
+    int convertEachInPlace();
+    bool convertIntoFile(const InputFile &input, const QString &outputPath);
+
+private:
+    void report(const QString &name, const QString &reason) const
+    {
+        hooks.reportFailure(name, reason);
+    }
+    void reportInputIsOutput(const QString &name) const;
+    bool isRefusedAsBinary(const InputFile &input) const;
+    bool openInput(QFile &file, const QString &name) const;
+    bool saveStandardInput(QTemporaryFile &file) const;
+    bool convertContainer(const InputFile &input, const QString &outputPath) const;
+    bool copyToStandardOutput(QFile &file) const;
+    int convertToOutput(QFileDevice &output, const QString &outputName,
+                        std::optional<FileId> outputId);
+
+    const ConversionJob &job;
+    const ConversionHooks &hooks;
+};
+
+void FileConversion::reportInputIsOutput(const QString &name) const
+{
+    report(name, QCoreApplication::translate("main", "input file is output file"));
+}
+
 // A binary file is refused before it is read as text, by its first bytes
 // alone. A pipe is not looked at, and -f text reads any file's bytes as
 // they stand.
-bool isRefusedAsBinary(const ConversionJob &job, const QString &name)
+bool FileConversion::isRefusedAsBinary(const InputFile &input) const
 {
-    if (name == QLatin1String("-") || job.format == Documents::Format::Text
-        || !QFileInfo(name).isFile())
+    if (input.name == QLatin1String("-")
+        || (input.formatIsNamed && input.format == Documents::Format::Text)
+        || !QFileInfo(input.name).isFile())
         return false;
-    const QString reason = Documents::refusalOfBinaryFile(name, formatOf(job, name));
+    const QString reason = Documents::refusalOfBinaryFile(input.name, input.format);
     if (reason.isEmpty())
         return false;
-    report(name, reason);
+    report(input.name, reason);
     return true;
 }
 
-bool openInput(QFile &file, const QString &name)
+bool FileConversion::openInput(QFile &file, const QString &name) const
 {
     if (name == QLatin1String("-"))
         return file.open(Platform::standardInput, QIODevice::ReadOnly | QIODevice::Unbuffered,
@@ -273,7 +304,7 @@ bool isClosedPipe(const QFileDevice &output)
 }
 
 // A container is read from a file: standard input is first saved in one.
-bool saveStandardInput(QTemporaryFile &file)
+bool FileConversion::saveStandardInput(QTemporaryFile &file) const
 {
     QFile input;
     if (!input.open(Platform::standardInput, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
@@ -283,13 +314,13 @@ bool saveStandardInput(QTemporaryFile &file)
     }
     QByteArray block(blockSize, Qt::Uninitialized);
     for (;;) {
-        const qint64 got = readSome(Platform::standardInput, block);
+        const qint64 got = readSome(Platform::standardInput, block, hooks);
         if (got < 0) {
             report(QStringLiteral("-"), systemReason(errno));
             return false;
         }
-        if (got == 0 || receivedSignal != 0)
-            return receivedSignal == 0 && file.flush();
+        if (got == 0 || hooks.isCancelled())
+            return !hooks.isCancelled() && file.flush();
         if (!writeAll(file, block.constData(), got)) {
             report(QStringLiteral("-"), file.errorString());
             return false;
@@ -297,11 +328,12 @@ bool saveStandardInput(QTemporaryFile &file)
     }
 }
 
-// Converts the container `name` into the file `outputPath`, which appears
-// only once it is whole; what the user should check is said on standard
-// error, and the file is still converted.
-bool convertContainer(const ConversionJob &job, const QString &name, const QString &outputPath)
+// Converts the container `input` into the file `outputPath`, which appears
+// only once it is whole; what the user should check is said as a warning,
+// and the file is still converted.
+bool FileConversion::convertContainer(const InputFile &input, const QString &outputPath) const
 {
+    const QString &name = input.name;
     QTemporaryFile standardInput;
     QString inputPath = name;
     if (name == QLatin1String("-")) {
@@ -309,24 +341,24 @@ bool convertContainer(const ConversionJob &job, const QString &name, const QStri
             return false;
         inputPath = standardInput.fileName();
     } else {
-        QFile input(name);
-        if (!openInput(input, name) || isRefusedAsBinary(job, name))
+        QFile file(name);
+        if (!openInput(file, name) || isRefusedAsBinary(input))
             return false;
     }
     const std::unique_ptr<Documents::ContainerConverter> converter
-        = Documents::createContainerConverter(formatOf(job, name), job.direction);
-    converter->setCancelCheck([] { return receivedSignal != 0; });
+        = Documents::createContainerConverter(input.format, job.direction);
+    converter->setCancelCheck(hooks.isCancelled);
     if (converter->convert(inputPath, outputPath)) {
         for (const QString &warning : converter->warnings())
-            report(name, warning);
+            hooks.reportWarning(name, warning);
         return true;
     }
-    if (receivedSignal == 0)
+    if (!hooks.isCancelled())
         report(name, converter->errorString());
     return false;
 }
 
-bool copyToStandardOutput(QFile &file)
+bool FileConversion::copyToStandardOutput(QFile &file) const
 {
     QFile output;
     if (!output.open(Platform::standardOutput, QIODevice::WriteOnly | QIODevice::Unbuffered,
@@ -353,15 +385,16 @@ bool copyToStandardOutput(QFile &file)
 
 // One container into -o FILE, or through a temporary file onto standard
 // output.
-int convertContainerToOutput(const ConversionJob &job, const QString &name)
+int FileConversion::convertContainerToOutput(const InputFile &input)
 {
+    const QString &name = input.name;
     if (!job.output.isEmpty()) {
         const std::optional<FileId> outputId = regularFileId(job.output);
         if (name != QLatin1String("-") && outputId && regularFileId(name) == outputId) {
             reportInputIsOutput(name);
             return exitFailure;
         }
-        return convertContainer(job, name, job.output) ? exitSuccess : exitFailure;
+        return convertContainer(input, job.output) ? exitSuccess : exitFailure;
     }
     if (regularFileId(Platform::standardOutput) && name != QLatin1String("-")
         && regularFileId(Platform::standardOutput) == regularFileId(name)) {
@@ -374,7 +407,7 @@ int convertContainerToOutput(const ConversionJob &job, const QString &name)
         return exitFailure;
     }
     QFile converted(folder.filePath(QStringLiteral("converted")));
-    if (!convertContainer(job, name, converted.fileName()))
+    if (!convertContainer(input, converted.fileName()))
         return exitFailure;
     if (!converted.open(QIODevice::ReadOnly)) {
         report(converted.fileName(), converted.errorString());
@@ -384,12 +417,13 @@ int convertContainerToOutput(const ConversionJob &job, const QString &name)
 }
 
 // Every input after another into one output (standard output or -o FILE).
-int convertToOutput(const ConversionJob &job, const QStringList &inputs, QFileDevice &output,
-                    const QString &outputName, std::optional<FileId> outputId)
+int FileConversion::convertToOutput(QFileDevice &output, const QString &outputName,
+                                    std::optional<FileId> outputId)
 {
-    Conversion conversion(job);
+    Conversion conversion(job, hooks);
     int status = exitSuccess;
-    for (const QString &name : inputs) {
+    for (const InputFile &inputFile : job.inputs) {
+        const QString &name = inputFile.name;
         QFile input(name == QLatin1String("-") ? QString() : name);
         if (!openInput(input, name)) {
             status = exitFailure;
@@ -400,15 +434,15 @@ int convertToOutput(const ConversionJob &job, const QStringList &inputs, QFileDe
             status = exitFailure;
             continue;
         }
-        if (isRefusedAsBinary(job, name)) {
+        if (isRefusedAsBinary(inputFile)) {
             status = exitFailure;
             continue;
         }
-        switch (conversion.run(input, name, output, false)) {
+        switch (conversion.run(input, inputFile, output, false)) {
         case Outcome::Converted:
             break;
         case Outcome::Invalid:
-            reportAt(name, conversion.documentError);
+            report(placeOf(name, conversion.documentError), conversion.documentError.reason);
             status = exitFailure;
             break;
         case Outcome::ReadFailed:
@@ -426,7 +460,7 @@ int convertToOutput(const ConversionJob &job, const QStringList &inputs, QFileDe
     return status;
 }
 
-int convertToStandardOutput(const ConversionJob &job, const QStringList &inputs)
+int FileConversion::convertToStandardOutput()
 {
     QFile output;
     if (!output.open(Platform::standardOutput, QIODevice::WriteOnly | QIODevice::Unbuffered,
@@ -434,17 +468,18 @@ int convertToStandardOutput(const ConversionJob &job, const QStringList &inputs)
         report(QCoreApplication::translate("main", "standard output"), output.errorString());
         return exitFailure;
     }
-    return convertToOutput(job, inputs, output, QCoreApplication::translate("main", "write error"),
+    return convertToOutput(output, QCoreApplication::translate("main", "write error"),
                            regularFileId(Platform::standardOutput));
 }
 
-int convertToFile(const ConversionJob &job, const QStringList &inputs, const QString &outputName)
+int FileConversion::convertToFile()
 {
+    const QString &outputName = job.output;
     // Checked before the output is truncated, which would empty that input.
     const std::optional<FileId> outputId = regularFileId(outputName);
-    for (const QString &name : inputs) {
-        if (name != QLatin1String("-") && outputId && regularFileId(name) == outputId) {
-            reportInputIsOutput(name);
+    for (const InputFile &input : job.inputs) {
+        if (input.name != QLatin1String("-") && outputId && regularFileId(input.name) == outputId) {
+            reportInputIsOutput(input.name);
             return exitFailure;
         }
     }
@@ -453,14 +488,15 @@ int convertToFile(const ConversionJob &job, const QStringList &inputs, const QSt
         report(outputName, output.errorString());
         return exitFailure;
     }
-    return convertToOutput(job, inputs, output, outputName, std::nullopt);
+    return convertToOutput(output, outputName, std::nullopt);
 }
 
-// The converted text goes into a temporary file beside the original, which is
-// renamed over the original only once all of it is written and synced; on any
-// failure, or a signal, the original stays and the temporary file goes.
-bool convertInPlace(const ConversionJob &job, const QString &name)
+// The converted text goes into a temporary file beside the output, which is
+// renamed over it only once all of it is written and synced; on any failure,
+// or a cancel, the output stays as it was and the temporary file goes.
+bool FileConversion::convertIntoFile(const InputFile &inputFile, const QString &outputPath)
 {
+    const QString &name = inputFile.name;
     QFile input(name);
     if (!openInput(input, name))
         return false;
@@ -468,23 +504,23 @@ bool convertInPlace(const ConversionJob &job, const QString &name)
         report(name, QCoreApplication::translate("main", "not a regular file"));
         return false;
     }
-    if (Documents::isContainer(formatOf(job, name)))
-        return convertContainer(job, name, name);
-    if (isRefusedAsBinary(job, name))
+    if (inputFile.isContainer)
+        return convertContainer(inputFile, outputPath);
+    if (isRefusedAsBinary(inputFile))
         return false;
     // Unbuffered: a write that fails must fail here, where it is seen; a
     // buffer that fails to flush as QSaveFile commits goes unnoticed.
-    QSaveFile output(name);
+    QSaveFile output(outputPath);
     if (!output.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        report(name, output.errorString());
+        report(outputPath, output.errorString());
         return false;
     }
-    Conversion conversion(job);
-    switch (conversion.run(input, name, output, true)) {
+    Conversion conversion(job, hooks);
+    switch (conversion.run(input, inputFile, output, true)) {
     case Outcome::Converted:
         break;
     case Outcome::Invalid:
-        reportAt(name, conversion.documentError);
+        report(placeOf(name, conversion.documentError), conversion.documentError.reason);
         output.cancelWriting();
         return false;
     case Outcome::ReadFailed:
@@ -493,27 +529,27 @@ bool convertInPlace(const ConversionJob &job, const QString &name)
         return false;
     case Outcome::WriteFailed:
     case Outcome::Interrupted:
-        if (receivedSignal == 0)
-            report(name, output.errorString());
+        if (!hooks.isCancelled())
+            report(outputPath, output.errorString());
         output.cancelWriting();
         return false;
     }
     // Windows renames nothing over a file that is open.
     input.close();
     if (!output.commit()) {
-        report(name, output.errorString());
+        report(outputPath, output.errorString());
         return false;
     }
     return true;
 }
 
-int convertEachInPlace(const ConversionJob &job, const QStringList &inputs)
+int FileConversion::convertEachInPlace()
 {
     int status = exitSuccess;
-    for (const QString &name : inputs) {
-        if (!convertInPlace(job, name))
+    for (const InputFile &input : job.inputs) {
+        if (!convertIntoFile(input, input.name))
             status = exitFailure;
-        if (receivedSignal != 0)
+        if (hooks.isCancelled())
             break;
     }
     return status;
@@ -529,34 +565,55 @@ void reraiseReceivedSignal()
     std::raise(receivedSignal);
 }
 
+// The command line's messages: program: name: reason, on standard error.
+void reportOnStandardError(const QString &name, const QString &reason)
+{
+    Platform::writeError(
+        QStringLiteral("%1: %2: %3\n").arg(QCoreApplication::applicationName(), name, reason));
+}
+
 } // namespace
+
+InputFile inputFile(const QString &name, std::optional<Documents::Format> format)
+{
+    InputFile input;
+    input.name = name;
+    input.format = format.value_or(name == QLatin1String("-") ? Documents::Format::Text
+                                                              : Documents::formatOfFile(name));
+    input.isContainer = Documents::isContainer(input.format);
+    input.formatIsNamed = format.has_value();
+    return input;
+}
 
 bool hasContainer(const ConversionJob &job)
 {
-    const QStringList inputs
-        = job.inputs.isEmpty() ? QStringList{ QStringLiteral("-") } : job.inputs;
-    for (const QString &name : inputs) {
-        if (Documents::isContainer(formatOf(job, name)))
-            return true;
-    }
-    return false;
+    return std::any_of(job.inputs.cbegin(), job.inputs.cend(),
+                       [](const InputFile &input) { return input.isContainer; });
 }
 
 int convertFiles(const ConversionJob &job)
 {
-    const QStringList inputs
-        = job.inputs.isEmpty() ? QStringList{ QStringLiteral("-") } : job.inputs;
-    const bool writesContainer = hasContainer(job);
-    if (!job.inPlace && !writesContainer)
-        return job.output.isEmpty() ? convertToStandardOutput(job, inputs)
-                                    : convertToFile(job, inputs, job.output);
+    ConversionHooks hooks;
+    hooks.reportFailure = reportOnStandardError;
+    hooks.reportWarning = reportOnStandardError;
+    hooks.isCancelled = [] { return receivedSignal != 0; };
+    FileConversion conversion(job, hooks);
+    if (!job.inPlace && !hasContainer(job))
+        return job.output.isEmpty() ? conversion.convertToStandardOutput()
+                                    : conversion.convertToFile();
 
     // A file being replaced, or a container being written, goes on to its
     // end or leaves nothing behind.
     for (const int signal : Platform::stopSignals())
         std::signal(signal, rememberSignal);
-    const int status = job.inPlace ? convertEachInPlace(job, inputs)
-                                   : convertContainerToOutput(job, inputs.first());
+    const int status = job.inPlace ? conversion.convertEachInPlace()
+                                   : conversion.convertContainerToOutput(job.inputs.first());
     reraiseReceivedSignal();
     return status;
+}
+
+bool convertIntoFile(const ConversionJob &job, const InputFile &input, const QString &outputPath,
+                     const ConversionHooks &hooks)
+{
+    return FileConversion(job, hooks).convertIntoFile(input, outputPath);
 }
