@@ -54,6 +54,7 @@ constexpr Spelling extensions[] = {
     { "pptx", Format::Pptx }, { "pptm", Format::Pptx },   { "potx", Format::Pptx },
     { "odt", Format::Odt },   { "ods", Format::Ods },     { "ots", Format::Ods },
     { "odp", Format::Odp },   { "otp", Format::Odp },     { "epub", Format::Epub },
+    { "txt", Format::Text },
 };
 
 template<std::size_t count>
@@ -84,6 +85,19 @@ std::optional<Format> formatNamed(const QString &name)
 Format formatOfFile(const QString &fileName)
 {
     return findSpelling(extensions, QFileInfo(fileName).suffix().toLower()).value_or(Format::Text);
+}
+
+QStringList fileExtensions()
+{
+    QStringList list;
+    for (const Spelling &entry : extensions)
+        list << QString::fromLatin1(entry.text);
+    return list;
+}
+
+bool hasKnownExtension(const QString &fileName)
+{
+    return findSpelling(extensions, QFileInfo(fileName).suffix().toLower()).has_value();
 }
 
 bool canFail(Format format)

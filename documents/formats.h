@@ -41,8 +41,11 @@ QStringList formatNames();
 std::optional<Format> formatNamed(const QString &name);
 // By extension: .po .pot, .html .htm, .xhtml .xml .svg, .srt, .vtt, .ass
 // .ssa, .sub, .md .markdown, .tex .ltx, .docx, .xlsx .xlsm .xltx, .pptx .pptm
-// .potx, .odt, .ods .ots, .odp .otp, .epub; text for any other.
+// .potx, .odt, .ods .ots, .odp .otp, .epub, .txt; text for any other.
 Format formatOfFile(const QString &fileName);
+// The extensions above, without their dots, and whether a file has one.
+QStringList fileExtensions();
+bool hasKnownExtension(const QString &fileName);
 // Whether a document of the format can be found not to be one.
 bool canFail(Format format);
 

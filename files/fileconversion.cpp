@@ -504,6 +504,10 @@ bool FileConversion::convertIntoFile(const InputFile &inputFile, const QString &
         report(name, QCoreApplication::translate("main", "not a regular file"));
         return false;
     }
+    if (job.refusesUnknownFormats && !inputFile.hasKnownFormat) {
+        report(name, QCoreApplication::translate("main", "not a document of a format known here"));
+        return false;
+    }
     if (inputFile.isContainer)
         return convertContainer(inputFile, outputPath);
     if (isRefusedAsBinary(inputFile))
@@ -582,6 +586,7 @@ InputFile inputFile(const QString &name, std::optional<Documents::Format> format
                                                               : Documents::formatOfFile(name));
     input.isContainer = Documents::isContainer(input.format);
     input.formatIsNamed = format.has_value();
+    input.hasKnownFormat = format.has_value() || Documents::hasKnownExtension(name);
     return input;
 }
 

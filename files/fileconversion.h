@@ -27,6 +27,9 @@ struct InputFile
     bool isContainer = false;
     // Named by the user (-f) rather than by the extension.
     bool formatIsNamed = false;
+    // Named by the user, or by the file's extension; a file of any other
+    // extension is read as text.
+    bool hasKnownFormat = false;
 };
 
 // The format `format` says, or else the one of the file's extension; standard
@@ -39,6 +42,9 @@ struct ConversionJob
     QString output; // empty for standard output
     bool inPlace = false;
     bool keepsLatin = false;
+    // A file of no format known is refused rather than read as text, as a
+    // picture or a program chosen in a file manager must be.
+    bool refusesUnknownFormats = false;
     Documents::Direction direction = Documents::Direction::LatinToCyrillic;
     Documents::Encodings encodings;
 };

@@ -1,0 +1,151 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "conversionrun.h"
+
+#include "conversionworker.h"
+#include "fileconversion.h"
+#include "summarydialog.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProgressDialog>
+
+namespace {
+
+// Work shorter than this shows no progress, and if all went well, nothing.
+constexpr int patienceMilliseconds = 500;
+// The steps of the progress bar within one file.
+constexpr int stepsPerFile = 100;
+
+QString nameOf(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+} // namespace
+
+ConversionRun::ConversionRun(Documents::Direction direction, QObject *parent)
+    : QObject(parent)
+{
+    createProgressDialog();
+    startWorker(direction);
+    quietTimer.setSingleShot(true);
+    quietTimer.setInterval(patienceMilliseconds);
+    connect(&quietTimer, &QTimer::timeout, this, &ConversionRun::endWork);
+    runTime.start();
+}
+
+ConversionRun::~ConversionRun()
+{
+    worker->cancel();
+    thread.quit();
+    thread.wait();
+    delete progressDialog;
+}
+
+int ConversionRun::status() const
+{
+    return failures.isEmpty() ? exitSuccess : exitFailure;
+}
+
+void ConversionRun::add(const QStringList &paths)
+{
+    quietTimer.stop();
+    total += paths.size();
+    for (const QString &path : paths)
+        emit convertRequested(path);
+    if (done == total)
+        quietTimer.start();
+}
+
+void ConversionRun::createProgressDialog()
+{
+    progressDialog = new QProgressDialog;
+    progressDialog->setWindowTitle(QCoreApplication::translate("Convert", "Словоплет"));
+    progressDialog->setCancelButtonText(QCoreApplication::translate("Convert", "Откажи"));
+    progressDialog->setAutoClose(false);
+    progressDialog->setAutoReset(false);
+    progressDialog->setMinimumDuration(patienceMilliseconds);
+    progressDialog->setValue(0);
+    connect(progressDialog, &QProgressDialog::canceled, this, [this] { worker->cancel(); });
+}
+
+void ConversionRun::startWorker(Documents::Direction direction)
+{
+    worker = new ConversionWorker(direction);
+    worker->moveToThread(&thread);
+    connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    connect(this, &ConversionRun::convertRequested, worker, &ConversionWorker::convert);
+    connect(worker, &ConversionWorker::started, this, &ConversionRun::onStarted);
+    connect(worker, &ConversionWorker::progressed, this, &ConversionRun::onProgressed);
+    connect(worker, &ConversionWorker::converted, this, &ConversionRun::onConverted);
+    connect(worker, &ConversionWorker::failed, this, &ConversionRun::onFailed);
+    connect(worker, &ConversionWorker::cancelled, this, &ConversionRun::onCancelled);
+    thread.start();
+}
+
+void ConversionRun::onStarted(const QString &path)
+{
+    currentName = nameOf(path);
+    showProgress(0);
+}
+
+void ConversionRun::onProgressed(qint64 read, qint64 size)
+{
+    showProgress(size > 0 ? int(qMin(read, size) * stepsPerFile / size) : 0);
+}
+
+void ConversionRun::onConverted(const QString &path, const QString &copyPath)
+{
+    conversions << QStringLiteral(u"  %1 → %2").arg(nameOf(path), nameOf(copyPath));
+    fileDone();
+}
+
+void ConversionRun::onFailed(const QString &where, const QString &reason)
+{
+    failures << QStringLiteral("  %1: %2").arg(where, reason);
+    fileDone();
+}
+
+void ConversionRun::onCancelled(const QString &path)
+{
+    failures << QStringLiteral("  %1: %2").arg(
+        nameOf(path), QCoreApplication::translate("Convert", "отказано"));
+    fileDone();
+}
+
+void ConversionRun::fileDone()
+{
+    ++done;
+    workMilliseconds = runTime.elapsed();
+    showProgress(0);
+    if (done == total)
+        quietTimer.start();
+}
+
+void ConversionRun::showProgress(int partOfFile)
+{
+    progressDialog->setMaximum(total * stepsPerFile);
+    progressDialog->setValue(qMin(done * stepsPerFile + partOfFile, total * stepsPerFile - 1));
+    progressDialog->setLabelText(
+        QCoreApplication::translate("Convert", "Претвара се: %1\nОстало датотека: %2")
+            .arg(currentName)
+            .arg(total - done));
+}
+
+void ConversionRun::endWork()
+{
+    // Hides it, and keeps it from showing itself later.
+    progressDialog->cancel();
+    emit workEnded(status());
+    if (status() != exitSuccess || workMilliseconds >= patienceMilliseconds)
+        showSummary();
+    emit finished(status());
+}
+
+void ConversionRun::showSummary()
+{
+    SummaryDialog dialog(conversions, failures);
+    dialog.exec();
+}

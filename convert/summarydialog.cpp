@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "summarydialog.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+SummaryDialog::SummaryDialog(const QStringList &conversions, const QStringList &failures,
+                             QWidget *parent)
+    : QDialog(parent)
+{
+    createWidgets();
+    fillIn(conversions, failures);
+}
+
+void SummaryDialog::createWidgets()
+{
+    setWindowTitle(QCoreApplication::translate("Convert", "Словоплет"));
+    headingLabel = new QLabel(this);
+    headingLabel->setObjectName(QStringLiteral("headingLabel"));
+    headingLabel->setWordWrap(true);
+    // A list of forty files scrolls, and its lines can be copied.
+    listEdit = new QPlainTextEdit(this);
+    listEdit->setObjectName(QStringLiteral("listEdit"));
+    listEdit->setReadOnly(true);
+    listEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    listEdit->setMinimumWidth(560);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(headingLabel);
+    layout->addWidget(listEdit);
+    layout->addWidget(buttons);
+}
+
+void SummaryDialog::fillIn(const QStringList &conversions, const QStringList &failures)
+{
+    headingLabel->setText(failures.isEmpty()
+                              ? QCoreApplication::translate("Convert", "Све датотеке су претворене.")
+                              : QCoreApplication::translate(
+                                  "Convert", "Неке датотеке нису претворене."));
+    QStringList lines;
+    if (!conversions.isEmpty()) {
+        lines << QCoreApplication::translate("Convert", "Претворене:") << conversions;
+    }
+    if (!failures.isEmpty()) {
+        if (!lines.isEmpty())
+            lines << QString();
+        lines << QCoreApplication::translate("Convert", "Нису претворене:") << failures;
+    }
+    listEdit->setPlainText(lines.join(QLatin1Char('\n')));
+}
