@@ -139,13 +139,17 @@ void ConversionRun::endWork()
     // Hides it, and keeps it from showing itself later.
     progressDialog->cancel();
     emit workEnded(status());
-    if (status() != exitSuccess || workMilliseconds >= patienceMilliseconds)
-        showSummary();
-    emit finished(status());
+    if (status() == exitSuccess && workMilliseconds < patienceMilliseconds) {
+        emit finished(status());
+        return;
+    }
+    showSummary();
 }
 
 void ConversionRun::showSummary()
 {
-    SummaryDialog dialog(conversions, failures);
-    dialog.exec();
+    auto *dialog = new SummaryDialog(conversions, failures);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this, [this] { emit finished(status()); });
+    dialog->show();
 }

@@ -29,6 +29,7 @@ void SummaryDialog::createWidgets()
     listEdit->setReadOnly(true);
     listEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
     listEdit->setMinimumWidth(560);
+    listEdit->setFocus();
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);

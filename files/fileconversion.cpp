@@ -192,8 +192,12 @@ private:
                 return Outcome::WriteFailed;
         }
         converted.resize(0);
+        // A format that reads the whole document first converts it here,
+        // which can be long: a cancel meanwhile is heard once it returns.
         if (!converter.finish(converted))
             return Outcome::Invalid;
+        if (hooks.isCancelled())
+            return Outcome::Interrupted;
         return writeConverted(output, converter) ? Outcome::Converted : Outcome::WriteFailed;
     }
 
