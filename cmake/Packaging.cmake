@@ -14,7 +14,9 @@ script. Paste the Latin text into its window, press Конвертуј and read 
 Cyrillic text below; Обриши empties both boxes.
 
 The package also holds slovoplet-cli, which converts files and pipes with the
-same letter table, byte for byte and in constant memory.")
+same letter table, byte for byte and in constant memory, and
+slovoplet-convert, which the file managers' menus start on a selection of
+documents to make converted copies beside them.")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://${SLOVOPLET_WEB_ADDRESS}/)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
@@ -26,6 +28,8 @@ if(NOT WIN32)
     set(CPACK_DEBIAN_PACKAGE_RELEASE ${SLOVOPLET_DEBIAN_RELEASE})
     set(CPACK_DEBIAN_PACKAGE_SECTION utils)
     set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+    # The GNOME Files menu is an extension of nautilus-python.
+    set(CPACK_DEBIAN_PACKAGE_SUGGESTS python3-nautilus)
     # Depends, as dpkg-shlibdeps reads it off the binaries; never empty.
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
     set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/CheckDebianPackage.cmake)

@@ -2,13 +2,15 @@
 # SPDX-FileCopyrightText: 2026 The Slovoplet developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# check-install.sh CMAKE BUILD-DIR PREFIX APP-ID
+# check-install.sh CMAKE BUILD-DIR PREFIX APP-ID BINDIR
 # Installs the build into an empty PREFIX and checks what lands there: the
 # programs, the desktop entry and the metainfo (both validated), the icon at
 # every size of the hicolor theme, the manual pages, the copyright and
-# changelog, and the command-line converter's bash completion.
+# changelog, the command-line converter's bash completion, and the file
+# managers' menus, whose commands name slovoplet-convert in BINDIR, where
+# the build installs it.
 set -euo pipefail
-cmake=$1 build=$2 prefix=$3 appid=$4
+cmake=$1 build=$2 prefix=$3 appid=$4 bindir=$5
 
 rm -rf "$prefix"
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
@@ -16,6 +18,7 @@ rm -rf "$prefix"
 expected=(
     bin/slovoplet
     bin/slovoplet-cli
+    bin/slovoplet-convert
     share/man/man1/slovoplet.1.gz
     share/man/man1/slovoplet-cli.1.gz
     share/doc/slovoplet/copyright
@@ -25,13 +28,22 @@ expected=(
     "share/metainfo/$appid.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$appid.svg"
 )
+menus=(
+    "share/kio/servicemenus/$appid.convert.desktop"
+    share/nautilus-python/extensions/slovoplet-convert.py
+    share/nemo/actions/slovoplet-to-cyrillic.nemo_action
+    share/nemo/actions/slovoplet-to-latin.nemo_action
+    share/file-manager/actions/slovoplet-to-cyrillic.desktop
+    share/file-manager/actions/slovoplet-to-latin.desktop
+)
+expected+=("${menus[@]}")
 for size in 16 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$appid.png")
 done
 for file in "${expected[@]}"; do
     [ -f "$prefix/$file" ] || { echo "FAIL: $file was not installed" >&2; exit 1; }
 done
-for program in slovoplet slovoplet-cli; do
+for program in slovoplet slovoplet-cli slovoplet-convert; do
     [ -x "$prefix/bin/$program" ] || { echo "FAIL: bin/$program is not executable" >&2; exit 1; }
 done
 for size in 16 32 48 64 128 256; do
@@ -50,4 +62,6 @@ bash -n "$prefix/share/bash-completion/completions/slovoplet-cli"
 completions=$(bash -c 'source "$1"; COMP_WORDS=(slovoplet-cli --in); COMP_CWORD=1
     _slovoplet_cli; printf "%s\n" "${COMPREPLY[@]}"' bash "$prefix/share/bash-completion/completions/slovoplet-cli")
 [ "$completions" = --in-place ] || { echo "FAIL: completion of --in gives '$completions'" >&2; exit 1; }
+bash "$(dirname "$0")/../filemanagers/check-files.sh" "$prefix/bin/slovoplet-convert" \
+    "$bindir/slovoplet-convert" "$prefix-menus" "${menus[@]/#/$prefix/}"
 echo "PASS: installed and validated"

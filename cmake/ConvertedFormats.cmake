@@ -1,0 +1,32 @@
+# SPDX-FileCopyrightText: 2026 The Slovoplet developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The extensions slovoplet-convert knows (Documents::fileExtensions(), which
+# tst_convert compares with this list) and the MIME type that
+# shared-mime-info gives each, for the file managers' menus: the Linux
+# desktops match a file by its type, Explorer by its extension.
+set(SLOVOPLET_CONVERTED_FORMATS
+    txt=text/plain
+    po=text/x-gettext-translation
+    pot=text/x-gettext-translation-template
+    html=text/html
+    htm=text/html
+    xhtml=application/xhtml+xml
+    xml=application/xml
+    svg=image/svg+xml
+    srt=application/x-subrip
+    vtt=text/vtt
+    docx=application/vnd.openxmlformats-officedocument.wordprocessingml.document
+    odt=application/vnd.oasis.opendocument.text
+    epub=application/epub+zip)
+
+set(SLOVOPLET_CONVERTED_EXTENSIONS)
+set(SLOVOPLET_CONVERTED_MIME_TYPES)
+foreach(pair IN LISTS SLOVOPLET_CONVERTED_FORMATS)
+    string(REPLACE "=" ";" pair ${pair})
+    list(GET pair 0 extension)
+    list(GET pair 1 mimeType)
+    list(APPEND SLOVOPLET_CONVERTED_EXTENSIONS ${extension})
+    list(APPEND SLOVOPLET_CONVERTED_MIME_TYPES ${mimeType})
+endforeach()
+list(REMOVE_DUPLICATES SLOVOPLET_CONVERTED_MIME_TYPES)
