@@ -71,6 +71,7 @@ class TestConvert : public QObject
 private slots:
     void init();
     void cleanup();
+    void menusNameEveryExtension();
     void copyPath_data();
     void copyPath();
     void existingCopiesStay();
@@ -110,6 +111,17 @@ QString TestConvert::place(const QString &name, const QByteArray &bytes)
 QStringList TestConvert::folderEntries() const
 {
     return QDir(folder->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+// The file managers' menus and the installer's verbs are made from a list
+// in CMake, which must be the extensions the converter knows.
+void TestConvert::menusNameEveryExtension()
+{
+    QStringList listed = QString::fromUtf8(SLOVOPLET_CONVERTED_EXTENSIONS).split(QLatin1Char(','));
+    QStringList known = Documents::fileExtensions();
+    listed.sort();
+    known.sort();
+    QCOMPARE(listed, known);
 }
 
 void TestConvert::copyPath_data()
