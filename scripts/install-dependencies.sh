@@ -27,7 +27,7 @@ suites_packages=(
     "${run_packages[@]}" git
     clang clang-tidy clang-format cppcheck
     libbenchmark-dev
-    xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev
+    xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev nemo dbus-daemon
     desktop-file-utils appstream man-db time file zip
     icu-devtools gettext
     # office documents and e-books: the libraries that make them, and their readers
