@@ -31,18 +31,36 @@ pid=$!
 clipboard_pid=
 trap 'kill "$pid" $clipboard_pid 2>/dev/null || true' EXIT
 
-window=$(timeout "${SLOVOPLET_WINDOW_TIMEOUT:-20}" xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+# The program's window, its title, class and geometry read while it is
+# there. Windows come and go as a program starts (Wine maps windows of its
+# own for a moment): one that closes while it is looked at, which X answers
+# with BadWindow, is looked for again rather than ending the session.
+expected_title='_NET_WM_NAME(UTF8_STRING) = "Словоплет"'
+window= title= window_class= geometry=
+look_at_window() {
+    local candidate
+    for candidate in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+        title=$(xprop -id "$candidate" _NET_WM_NAME 2>/dev/null) || continue
+        window_class=$(xprop -id "$candidate" WM_CLASS 2>/dev/null) || continue
+        geometry=$(xwininfo -id "$candidate" 2>/dev/null) || continue
+        window=$candidate
+        [ "$title" = "$expected_title" ] && return 0
+    done
+    return 1
+}
+deadline=$((SECONDS + ${SLOVOPLET_WINDOW_TIMEOUT:-20}))
+until look_at_window || [ "$SECONDS" -ge "$deadline" ]; do
+    sleep 0.25
+done
 [ -n "$window" ] || fail "no window appeared"
 
-title=$(xprop -id "$window" _NET_WM_NAME)
-[ "$title" = '_NET_WM_NAME(UTF8_STRING) = "Словоплет"' ] || fail "title is $title"
+[ "$title" = "$expected_title" ] || fail "title is $title"
 if [ -n "${SLOVOPLET_DESKTOP_ENTRY:-}" ]; then
     entry_class=$(sed -n 's/^StartupWMClass=//p' "$SLOVOPLET_DESKTOP_ENTRY")
-    window_class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+    window_class=$(sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p' <<<"$window_class")
     [ -n "$entry_class" ] && [ "$window_class" = "$entry_class" ] ||
         fail "the window's class is '$window_class', the desktop entry names '$entry_class'"
 fi
-geometry=$(xwininfo -id "$window")
 width=$(awk '/Width:/ { print $2 }' <<<"$geometry")
 height=$(awk '/Height:/ { print $2 }' <<<"$geometry")
 [ "$width" = 680 ] && [ "$height" = 609 ] || fail "window is ${width}x${height}, not 680x609"
