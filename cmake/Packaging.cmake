@@ -126,6 +126,54 @@ FunctionEnd")
     # The installer offers to put the install folder on PATH, for
     # slovoplet-cli.exe; the uninstaller takes it off again.
     set(CPACK_NSIS_MODIFY_PATH ON)
+
+    # slovoplet-convert.exe in Explorer: for every extension it knows, the
+    # verbs «Претвори у ћирилицу» and «Претвори у латиницу» with the
+    # program's icon, under the system's associations, which hold whatever
+    # program opens the file (HKLM's or HKCU's classes, as SHCTX is for an
+    # installation for all or for the user); Explorer starts one process a
+    # file, even for a selection of more than fifteen (MultiSelectModel
+    # Player), and they join the first. The Send To shortcut passes the
+    # whole selection to one process. The uninstaller removes them, and the
+    # keys it made that are left empty.
+    set(explorerVerbs ${PROJECT_BINARY_DIR}/explorer-verbs.nsh)
+    set(convertExe "$INSTDIR\\slovoplet-convert.exe")
+    set(verbsInstall)
+    set(verbsUninstall)
+    foreach(extension IN LISTS SLOVOPLET_CONVERTED_EXTENSIONS)
+        set(shell "Software\\Classes\\SystemFileAssociations\\.${extension}\\shell")
+        foreach(verb "ToCyrillic|Претвори у ћирилицу|" "ToLatin|Претвори у латиницу|--to-latin ")
+            string(REPLACE "|" ";" verb "${verb}")
+            list(GET verb 0 verbName)
+            list(GET verb 1 verbLabel)
+            list(GET verb 2 verbOption)
+            set(key "${shell}\\Slovoplet.${verbName}")
+            string(APPEND verbsInstall "
+  WriteRegStr SHCTX \"${key}\" \"MUIVerb\" \"${verbLabel}\"
+  WriteRegStr SHCTX \"${key}\" \"Icon\" \"${convertExe},0\"
+  WriteRegStr SHCTX \"${key}\" \"MultiSelectModel\" \"Player\"
+  WriteRegStr SHCTX \"${key}\\command\" \"\" '\"${convertExe}\" ${verbOption}\"%1\"'")
+            string(APPEND verbsUninstall "
+  DeleteRegKey SHCTX \"${key}\"")
+        endforeach()
+        string(APPEND verbsUninstall "
+  DeleteRegKey /ifempty SHCTX \"${shell}\"
+  DeleteRegKey /ifempty SHCTX \"Software\\Classes\\SystemFileAssociations\\.${extension}\"")
+    endforeach()
+    file(WRITE ${explorerVerbs} "; Made by cmake/Packaging.cmake from cmake/ConvertedFormats.cmake.
+!macro installExplorerVerbs${verbsInstall}
+  CreateShortCut \"$SENDTO\\Словоплет.lnk\" \"${convertExe}\" \"\" \"${convertExe}\" 0
+!macroend
+!macro uninstallExplorerVerbs${verbsUninstall}
+  DeleteRegKey /ifempty SHCTX \"Software\\Classes\\SystemFileAssociations\"
+  Delete \"$SENDTO\\Словоплет.lnk\"
+!macroend
+")
+    string(APPEND CPACK_NSIS_DEFINES "
+!include \\\"${explorerVerbs}\\\"")
+    string(APPEND CPACK_NSIS_EXTRA_INSTALL_COMMANDS "
+  !insertmacro installExplorerVerbs")
+    set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "  !insertmacro uninstallExplorerVerbs")
 endif()
 
 # The source tarball, `cmake --build <build> --target dist`: the tracked

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # What a Windows user gets in one folder, for the zip and the installer alike:
-# slovoplet.exe and slovoplet-cli.exe, the DLLs they load (Qt's and the MinGW runtime's, found by
+# slovoplet.exe, slovoplet-cli.exe and slovoplet-convert.exe, the DLLs they load (Qt's and the MinGW runtime's, found by
 # CMake from the executable's own imports, not from a list), Qt's windows
 # platform plugin and its style plugin, all stripped, and the licences.
 
@@ -72,7 +72,7 @@ endwhile()
 
 # The DLLs are found at install time, from the built executable's imports.
 install(CODE "
-    set(SLOVOPLET_EXECUTABLES \"$<TARGET_FILE_NAME:slovoplet>;$<TARGET_FILE_NAME:slovoplet-cli>\")
+    set(SLOVOPLET_EXECUTABLES \"$<TARGET_FILE_NAME:slovoplet>;$<TARGET_FILE_NAME:slovoplet-cli>;$<TARGET_FILE_NAME:slovoplet-convert>\")
     set(SLOVOPLET_PLUGINS \"${qtPlugins}\")
     set(SLOVOPLET_RUNTIME_DIRS \"${SLOVOPLET_RUNTIME_DIRS}\")
     set(SLOVOPLET_OBJDUMP \"${CMAKE_OBJDUMP}\")

@@ -2,13 +2,14 @@
 # SPDX-FileCopyrightText: 2026 The Slovoplet developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# check-executable.sh OBJDUMP WRESTOOL SLOVOPLET.EXE VERSION OUTPUT-DIR
-# Reads the real slovoplet.exe as Windows sees it: a 64-bit program of the GUI
-# subsystem (no console window), with the version resource that Explorer's
-# Properties show, and the icon group "ICON", which goes to OUTPUT-DIR/icon.ico
-# for the icon suite to take apart.
+# check-executable.sh OBJDUMP WRESTOOL PROGRAM.EXE VERSION OUTPUT-DIR [DESCRIPTION]
+# Reads a real GUI program (slovoplet.exe, slovoplet-convert.exe) as Windows
+# sees it: a 64-bit program of the GUI subsystem (no console window), with
+# the version resource that Explorer's Properties show, its FileDescription
+# DESCRIPTION (Словоплет), and the icon group "ICON", which goes to
+# OUTPUT-DIR/icon.ico for the icon suite to take apart.
 set -euo pipefail
-objdump=$1 wrestool=$2 exe=$3 version=$4 outdir=$5
+objdump=$1 wrestool=$2 exe=$3 version=$4 outdir=$5 description=${6:-Словоплет}
 mkdir -p "$outdir"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -27,7 +28,7 @@ grep -Eq '^Subsystem[[:space:]]+00000002[[:space:]]+\(Windows GUI\)' <<<"$header
 [ -s "$outdir/version.res" ] || fail "no version resource"
 strings=$(iconv -c -f UTF-16LE -t UTF-8 "$outdir/version.res" | tr '\0' '\n')
 for entry in "ProductName=Словоплет" "FileVersion=$version" "ProductVersion=$version" \
-    "OriginalFilename=slovoplet.exe" "FileDescription=Словоплет"; do
+    "OriginalFilename=${exe##*/}" "FileDescription=$description"; do
     name=${entry%%=*} value=${entry#*=}
     grep -A3 "$name\$" <<<"$strings" | grep -qx "$value" || fail "version resource lacks $name = $value"
 done
@@ -36,6 +37,7 @@ done
 first_block=$(grep -Eom1 '[0-9A-Fa-f]{4}04B0$' <<<"$strings")
 [ "$first_block" = 281A04B0 ] || fail "the first block is $first_block, not Serbian Cyrillic 281A04B0"
 first_description=$(awk '/FileDescription$/ { while ((getline) > 0 && $0 == "") {}; print; exit }' <<<"$strings")
-[ "$first_description" = Словоплет ] || fail "the first FileDescription is $first_description, not Словоплет"
+[ "$first_description" = "$description" ] ||
+    fail "the first FileDescription is $first_description, not $description"
 grep -q '^https://' <<<"$strings" || fail "version resource lacks the web address"
 echo "PASS: $exe is a Windows GUI program with its icon and version"

@@ -7,9 +7,11 @@
 # installer itself DPI-aware and with its version resource; a silent install
 # into Program Files with the licences, Start menu shortcuts that open what
 # they name, the folder on PATH (/PATH=all, as the options page offers) and
-# an entry in "Apps & features" with its size; the installed
+# an entry in "Apps & features" with its size; Explorer's verbs for every
+# extension in SLOVOPLET_CONVERTED_EXTENSIONS and the Send To shortcut, each
+# verb's command run on a file with a Cyrillic name and spaces; the installed
 # program started and used (the end-to-end session), then a silent uninstall
-# that leaves no file and no registry key.
+# that leaves no file, no registry key and no shortcut.
 set -euo pipefail
 setup=$1 wine_run=$2 prefix=$3 sendclose=$4 outdir=$5
 here=$(dirname "$0")
@@ -86,6 +88,56 @@ for value in '"DisplayName"="Словоплет"' "\"DisplayVersion\"=\"${SLOVOP
     grep -Eq "^$value\$" <<<"$entry" || fail "the entry lacks $value"
 done
 
+# Explorer's verbs, read from one export of the associations: for each
+# extension both verbs, with the label, the icon and the command.
+associations='HKLM\Software\Classes\SystemFileAssociations'
+verbs=$(query "$associations") || fail "no $associations"
+convert_exe='C:\Program Files\Slovoplet\slovoplet-convert.exe'
+# The values of one key of the export, a .reg file's escapes undone.
+values_of() {
+    section="[HKEY_LOCAL_MACHINE\\Software\\Classes\\SystemFileAssociations\\$1]" awk '
+        /^\[/ { inside = (tolower($0) == tolower(ENVIRON["section"])); next }
+        inside && NF' <<<"$verbs" | sed -e 's/\\"/"/g' -e 's/\\\\/\\/g'
+}
+for extension in ${SLOVOPLET_CONVERTED_EXTENSIONS:?}; do
+    for verb in 'ToCyrillic|Претвори у ћирилицу|' 'ToLatin|Претвори у латиницу|--to-latin '; do
+        IFS='|' read -r name label option <<<"$verb"
+        key=".$extension\shell\Slovoplet.$name"
+        values=$(values_of "$key")
+        for value in "\"MUIVerb\"=\"$label\"" "\"Icon\"=\"$convert_exe,0\"" \
+            '"MultiSelectModel"="Player"'; do
+            grep -qxF "$value" <<<"$values" || fail "$key lacks $value: $values"
+        done
+        command=$(values_of "$key\command")
+        [ "$command" = "@=\"\"$convert_exe\" $option\"%1\"\"" ] || fail "$key runs $command"
+    done
+done
+echo "Explorer's verbs for: ${SLOVOPLET_CONVERTED_EXTENSIONS}"
+
+# Each verb's command, as reg query prints it and as Explorer runs it, on a
+# file with a Cyrillic name and spaces.
+documents="$prefix/drive_c/users/Public/Documents"
+mkdir -p "$documents"
+rm -f "$documents/уговор о раду"*
+printf 'Ljubav i Љубав.\n' > "$documents/уговор о раду.txt"
+document='C:\users\Public\Documents\уговор о раду.txt'
+for verb in 'ToCyrillic|ћирилица|Љубав и Љубав.' 'ToLatin|latinica|Ljubav i Ljubav.'; do
+    IFS='|' read -r name script expected <<<"$verb"
+    command=$(run reg query "$associations\.txt\shell\Slovoplet.$name\command" /ve | tr -d '\r' |
+        sed -n 's/^ *(Default) *REG_SZ *//p')
+    [ -n "$command" ] || fail "reg query reads no command for Slovoplet.$name"
+    eval "words=(${command//%1/$document})"
+    run "${words[@]}" || fail "'$command' failed on $document"
+    copy="$documents/уговор о раду ($script).txt"
+    [ "$(cat "$copy" 2>/dev/null)" = "$expected" ] || fail "'$command' made no $copy"
+done
+[ "$(cat "$documents/уговор о раду.txt")" = 'Ljubav i Љубав.' ] || fail "a verb changed the original"
+
+send_to=$(find "$prefix/drive_c/users" -path '*/SendTo/Словоплет.lnk' | head -n 1)
+[ -n "$send_to" ] || fail "no Словоплет shortcut in Send To"
+[ "$(/usr/bin/python3 "$here/lnk-target.py" "$send_to")" = "$convert_exe" ] ||
+    fail "the Send To shortcut does not open slovoplet-convert.exe"
+
 bash "$here/../e2e/session.sh" "$sendclose" "$outdir" "$wine_run" "$prefix" "$programs/slovoplet.exe"
 settle
 
@@ -96,4 +148,7 @@ settle
 ! query "$uninstall_key" >/dev/null || fail "the entry in Apps & features is left"
 ! on_path || fail "the install folder is left on PATH"
 ! query "$vendor_key" >/dev/null || fail "the key $vendor_key is left"
+left=$(query "$associations" | grep -i 'Slovoplet' || true)
+[ -z "$left" ] || fail "Explorer's verbs are left: $left"
+[ ! -e "$send_to" ] || fail "the Send To shortcut is left"
 echo "PASS: installed, used and uninstalled without a trace"

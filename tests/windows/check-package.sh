@@ -18,7 +18,7 @@ top=$(find "$outdir/unpacked" -mindepth 1 -maxdepth 1)
 [ "$(wc -l <<<"$top")" = 1 ] && [ -d "$top" ] || fail "the zip does not hold one folder"
 ln -sfn "$top" "$outdir/program"
 
-for file in slovoplet.exe slovoplet-cli.exe Qt5Core.dll Qt5Gui.dll Qt5Widgets.dll platforms/qwindows.dll \
+for file in slovoplet.exe slovoplet-cli.exe slovoplet-convert.exe Qt5Network.dll Qt5Core.dll Qt5Gui.dll Qt5Widgets.dll platforms/qwindows.dll \
     styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll LICENSE.txt \
     licenses/README.txt; do
     [ -f "$top/$file" ] || fail "$file is not in the zip"
@@ -31,7 +31,7 @@ for text in 'GNU LESSER GENERAL PUBLIC LICENSE' 'GNU GENERAL PUBLIC LICENSE' \
 done
 
 # What every Windows since 7 has in System32.
-windows_dlls=" $(echo advapi32.dll comdlg32.dll d3d11.dll dwmapi.dll dxgi.dll gdi32.dll imm32.dll kernel32.dll \
+windows_dlls=" $(echo advapi32.dll comdlg32.dll d3d11.dll dnsapi.dll dwmapi.dll dxgi.dll gdi32.dll imm32.dll iphlpapi.dll kernel32.dll \
     msvcrt.dll mpr.dll netapi32.dll ole32.dll oleaut32.dll shell32.dll shlwapi.dll user32.dll \
     userenv.dll uxtheme.dll version.dll winmm.dll winspool.drv ws2_32.dll wtsapi32.dll) "
 shipped=" $(find "$top" -iname '*.dll' -printf '%f\n' | tr '[:upper:]' '[:lower:]' | tr '\n' ' ') "
@@ -50,4 +50,8 @@ grep -Eq '^Subsystem[[:space:]]+00000003[[:space:]]+\(Windows CUI\)' <<<"$cli_he
     fail "slovoplet-cli.exe is not a console program"
 grep -q 'DLL Name: Qt5Core.dll' <<<"$cli_headers" || fail "slovoplet-cli.exe does not link Qt Core"
 ! grep -Eq 'DLL Name: Qt5(Gui|Widgets)' <<<"$cli_headers" || fail "slovoplet-cli.exe links a GUI library"
-echo "PASS: the zip holds the program and everything it loads"
+# The file managers' converter is a GUI program: no console window opens
+# when Explorer starts it.
+grep -Eq '^Subsystem[[:space:]]+00000002[[:space:]]+\(Windows GUI\)' \
+    <<<"$("$objdump" -p "$top/slovoplet-convert.exe")" || fail "slovoplet-convert.exe is not a GUI program"
+echo "PASS: the zip holds the programs and everything they load"
