@@ -21,6 +21,7 @@ expected=(
     bin/slovoplet-convert
     share/man/man1/slovoplet.1.gz
     share/man/man1/slovoplet-cli.1.gz
+    share/man/man1/slovoplet-convert.1.gz
     share/doc/slovoplet/copyright
     share/doc/slovoplet/changelog.Debian.gz
     share/bash-completion/completions/slovoplet-cli
@@ -53,7 +54,7 @@ done
 
 desktop-file-validate "$prefix/share/applications/$appid.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$appid.metainfo.xml"
-for page in slovoplet slovoplet-cli; do
+for page in slovoplet slovoplet-cli slovoplet-convert; do
     man --warnings -l "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null |
         { ! grep .; } || { echo "FAIL: the manual page $page.1 has warnings" >&2; exit 1; }
 done

@@ -90,7 +90,8 @@ dpkg-deb --extract "$deb" "$work/unpacked"
 # The five features Debian's hardening flags give: PIE, the stack protector,
 # fortified functions (or none that could be), read-only relocations bound
 # at start.
-hardening-check --nocfprotection     "$work/unpacked/usr/bin/slovoplet" "$work/unpacked/usr/bin/slovoplet-cli" >"$work/hardening.log" ||
+hardening-check --nocfprotection     "$work/unpacked/usr/bin/slovoplet" "$work/unpacked/usr/bin/slovoplet-cli" \
+    "$work/unpacked/usr/bin/slovoplet-convert" >"$work/hardening.log" ||
     { cat "$work/hardening.log" >&2; fail "hardening-check finds a feature missing"; }
 lintian --fail-on error,warning --display-info "$deb" | tee "$work/lintian.log" ||
     fail "lintian reports errors or warnings"
