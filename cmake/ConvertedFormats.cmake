@@ -17,7 +17,17 @@ set(SLOVOPLET_CONVERTED_FORMATS
     srt=application/x-subrip
     vtt=text/vtt
     docx=application/vnd.openxmlformats-officedocument.wordprocessingml.document
+    xlsx=application/vnd.openxmlformats-officedocument.spreadsheetml.sheet
+    xlsm=application/vnd.ms-excel.sheet.macroEnabled.12
+    xltx=application/vnd.openxmlformats-officedocument.spreadsheetml.template
+    pptx=application/vnd.openxmlformats-officedocument.presentationml.presentation
+    pptm=application/vnd.ms-powerpoint.presentation.macroEnabled.12
+    potx=application/vnd.openxmlformats-officedocument.presentationml.template
     odt=application/vnd.oasis.opendocument.text
+    ods=application/vnd.oasis.opendocument.spreadsheet
+    ots=application/vnd.oasis.opendocument.spreadsheet-template
+    odp=application/vnd.oasis.opendocument.presentation
+    otp=application/vnd.oasis.opendocument.presentation-template
     epub=application/epub+zip)
 
 set(SLOVOPLET_CONVERTED_EXTENSIONS)

@@ -96,9 +96,13 @@ void ConversionRun::onProgressed(qint64 read, qint64 size)
     showProgress(size > 0 ? int(qMin(read, size) * stepsPerFile / size) : 0);
 }
 
-void ConversionRun::onConverted(const QString &path, const QString &copyPath)
+void ConversionRun::onConverted(const QString &path, const QString &copyPath,
+                                const QStringList &warnings)
 {
     conversions << QStringLiteral(u"  %1 → %2").arg(nameOf(path), nameOf(copyPath));
+    for (const QString &warning : warnings)
+        conversions << QStringLiteral("      ") + warning;
+    hasWarnings = hasWarnings || !warnings.isEmpty();
     fileDone();
 }
 
@@ -139,7 +143,7 @@ void ConversionRun::endWork()
     // Hides it, and keeps it from showing itself later.
     progressDialog->cancel();
     emit workEnded(status());
-    if (status() == exitSuccess && workMilliseconds < patienceMilliseconds) {
+    if (status() == exitSuccess && !hasWarnings && workMilliseconds < patienceMilliseconds) {
         emit finished(status());
         return;
     }
@@ -148,7 +152,7 @@ void ConversionRun::endWork()
 
 void ConversionRun::showSummary()
 {
-    auto *dialog = new SummaryDialog(conversions, failures);
+    auto *dialog = new SummaryDialog(conversions, failures, hasWarnings);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::finished, this, [this] { emit finished(status()); });
     dialog->show();

@@ -26,7 +26,8 @@ public:
     explicit ConversionRun(Documents::Direction direction, QObject *parent = nullptr);
     ~ConversionRun() override;
 
-    // 0 when every file was converted, 1 otherwise.
+    // 0 when every file was converted, 1 otherwise; a warning about a
+    // converted file is no failure.
     int status() const;
 
 public slots:
@@ -45,7 +46,7 @@ signals:
 private slots:
     void onStarted(const QString &path);
     void onProgressed(qint64 read, qint64 size);
-    void onConverted(const QString &path, const QString &copyPath);
+    void onConverted(const QString &path, const QString &copyPath, const QStringList &warnings);
     void onFailed(const QString &where, const QString &reason);
     void onCancelled(const QString &path);
     void endWork();
@@ -70,6 +71,7 @@ private:
     int done = 0;
     QStringList conversions;
     QStringList failures;
+    bool hasWarnings = false;
 };
 
 #endif // CONVERSIONRUN_H

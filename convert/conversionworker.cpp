@@ -41,6 +41,7 @@ void ConversionWorker::convertIntoCopy(const QString &path, const QString &copyP
 {
     QString where;
     QString reason;
+    QStringList warnings;
     ConversionJob job;
     job.direction = direction;
     job.refusesUnknownFormats = true;
@@ -49,10 +50,11 @@ void ConversionWorker::convertIntoCopy(const QString &path, const QString &copyP
         where = failedAt;
         reason = why;
     };
+    hooks.reportWarning = [&](const QString &, const QString &warning) { warnings << warning; };
     hooks.isCancelled = [this] { return isCancelled.load(); };
     hooks.reportProgress = [this](qint64 read, qint64 size) { emit progressed(read, size); };
     if (convertIntoFile(job, inputFile(path, std::nullopt), copyPath, hooks)) {
-        emit converted(path, copyPath);
+        emit converted(path, copyPath, warnings);
         return;
     }
     QFile::remove(copyPath);

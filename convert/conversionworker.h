@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 
@@ -30,7 +31,8 @@ public slots:
 signals:
     void started(const QString &path);
     void progressed(qint64 read, qint64 size);
-    void converted(const QString &path, const QString &copyPath);
+    // `warnings`: what the user should check in the copy.
+    void converted(const QString &path, const QString &copyPath, const QStringList &warnings);
     // `where` names the file, or the file and the place in it.
     void failed(const QString &where, const QString &reason);
     void cancelled(const QString &path);

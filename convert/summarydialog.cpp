@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 
 SummaryDialog::SummaryDialog(const QStringList &conversions, const QStringList &failures,
-                             QWidget *parent)
+                             bool hasWarnings, QWidget *parent)
     : QDialog(parent)
 {
     createWidgets();
-    fillIn(conversions, failures);
+    fillIn(conversions, failures, hasWarnings);
 }
 
 void SummaryDialog::createWidgets()
@@ -38,12 +38,17 @@ void SummaryDialog::createWidgets()
     layout->addWidget(buttons);
 }
 
-void SummaryDialog::fillIn(const QStringList &conversions, const QStringList &failures)
+void SummaryDialog::fillIn(const QStringList &conversions, const QStringList &failures,
+                           bool hasWarnings)
 {
-    headingLabel->setText(failures.isEmpty()
-                              ? QCoreApplication::translate("Convert", "Све датотеке су претворене.")
-                              : QCoreApplication::translate(
-                                  "Convert", "Неке датотеке нису претворене."));
+    if (!failures.isEmpty())
+        headingLabel->setText(
+            QCoreApplication::translate("Convert", "Неке датотеке нису претворене."));
+    else if (hasWarnings)
+        headingLabel->setText(QCoreApplication::translate(
+            "Convert", "Све датотеке су претворене; проверите оно што је наведено испод њих."));
+    else
+        headingLabel->setText(QCoreApplication::translate("Convert", "Све датотеке су претворене."));
     QStringList lines;
     if (!conversions.isEmpty()) {
         lines << QCoreApplication::translate("Convert", "Претворене:") << conversions;

@@ -11,18 +11,19 @@ class QLabel;
 class QPlainTextEdit;
 
 // What a run did, at its end: the files converted, with the names of their
-// copies, and every file that was not, with the reason.
+// copies and what to check in them, and every file that was not, with the
+// reason.
 class SummaryDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    SummaryDialog(const QStringList &conversions, const QStringList &failures,
+    SummaryDialog(const QStringList &conversions, const QStringList &failures, bool hasWarnings,
                   QWidget *parent = nullptr);
 
 private:
     void createWidgets();
-    void fillIn(const QStringList &conversions, const QStringList &failures);
+    void fillIn(const QStringList &conversions, const QStringList &failures, bool hasWarnings);
 
     QLabel *headingLabel = nullptr;
     QPlainTextEdit *listEdit = nullptr;

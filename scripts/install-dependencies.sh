@@ -28,7 +28,7 @@ suites_packages=(
     clang clang-tidy clang-format cppcheck
     libbenchmark-dev
     xvfb xauth xdotool xclip x11-utils imagemagick libx11-dev nemo dbus-daemon
-    desktop-file-utils appstream man-db time file zip
+    desktop-file-utils shared-mime-info appstream man-db time file zip
     icu-devtools gettext
     # office documents and e-books: the libraries that make them, and their readers
     python3-docx python3-odf python3-openpyxl epubcheck poppler-utils python3-uno

@@ -77,6 +77,7 @@ private slots:
     void existingCopiesStay();
     void selection();
     void shortSuccessShowsNothing();
+    void warningsAreShown();
     void cancelRemovesUnfinishedCopy();
 
 private:
@@ -266,6 +267,35 @@ void TestConvert::shortSuccessShowsNothing()
     QVERIFY(!visibleWindow<SummaryDialog>());
     QVERIFY(!visibleWindow<QProgressDialog>());
     QVERIFY(QFileInfo::exists(folder->filePath(QStringLiteral(u"kratko (ћирилица).txt"))));
+}
+
+// A workbook with a formula that compares Latin text converts, and the
+// dialog says what to check in it, however short the run.
+void TestConvert::warningsAreShown()
+{
+    QVERIFY(QFile::copy(containerFixture(QStringLiteral("rules.xlsx")),
+                        folder->filePath(QStringLiteral("rules.xlsx"))));
+    QTemporaryDir scratch;
+    const auto library = Documents::createContainerConverter(Documents::Format::Xlsx,
+                                                             Direction::LatinToCyrillic);
+    QVERIFY(library->convert(containerFixture(QStringLiteral("rules.xlsx")),
+                             scratch.filePath(QStringLiteral("rules.xlsx"))));
+    QCOMPARE(library->warnings().size(), 1);
+    ConversionRun run(Direction::LatinToCyrillic);
+    QSignalSpy finished(&run, &ConversionRun::finished);
+
+    run.add({ folder->filePath(QStringLiteral("rules.xlsx")) });
+
+    QTRY_VERIFY_WITH_TIMEOUT(visibleWindow<SummaryDialog>(), 20000);
+    SummaryDialog *dialog = visibleWindow<SummaryDialog>();
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("headingLabel"))->text(),
+             QStringLiteral(u"Све датотеке су претворене; проверите оно што је наведено испод њих."));
+    QCOMPARE(dialog->findChild<QPlainTextEdit *>(QStringLiteral("listEdit"))->toPlainText(),
+             QStringLiteral(u"Претворене:\n  rules.xlsx → rules (ћирилица).xlsx\n      ")
+                 + library->warnings().first());
+    dialog->accept();
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().first().toInt(), exitSuccess);
 }
 
 // A document long enough to take a second or more (XML streams through its

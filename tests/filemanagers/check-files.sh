@@ -8,8 +8,9 @@
 # the build installs it at.
 # Each passes desktop-file-validate but for the errors the validator gives
 # for its kind itself (a KDE service menu, a FileManager-Actions action and
-# a Nemo action are no application entries); each names every MIME type
-# shared-mime-info gives the extensions the converter knows; each command
+# a Nemo action are no application entries); each names, for every
+# extension in SLOVOPLET_CONVERTED_EXTENSIONS, a MIME type shared-mime-info
+# gives it; each command
 # line, run on two files with spaces in their names, makes both copies; the
 # GNOME Files extension compiles.
 set -euo pipefail
@@ -53,14 +54,14 @@ for file in "$@"; do
     [ -z "$left" ] || fail "desktop-file-validate: $left"
 
     types=$(sed -n 's/^\(MimeType\|MimeTypes\|Mimetypes\)=//p' "$file")
-    for extension in po pot html htm xhtml xml svg srt vtt docx odt epub txt; do
-        type=$(awk -F: -v glob="*.$extension" '$3 == glob && $2 !~ /powerpoint/ { print $2; exit }' \
-            /usr/share/mime/globs2)
-        [ -n "$type" ] || fail "shared-mime-info knows no type for .$extension"
-        case ";$types" in
-            *";$type;"*) ;;
-            *) fail "$file does not name $type (.$extension)" ;;
-        esac
+    for extension in ${SLOVOPLET_CONVERTED_EXTENSIONS:?}; do
+        known=$(awk -F: -v glob="*.$extension" '$3 == glob { print $2 }' /usr/share/mime/globs2)
+        [ -n "$known" ] || fail "shared-mime-info knows no type for .$extension"
+        found=
+        for type in $known; do
+            [[ ";$types" == *";$type;"* ]] && found=$type
+        done
+        [ -n "$found" ] || fail "$file names no type of .$extension ($(echo $known))"
     done
 
     commands=0
