@@ -59,10 +59,13 @@ InstanceChannel::InstanceChannel(Documents::Direction direction, QObject *parent
     connect(&server, &QLocalServer::newConnection, this, &InstanceChannel::acceptConnections);
 }
 
-// Under a lock, so that of instances started together one listens and the
+// A first instance that is there takes the files at once; where there is
+// none, a lock lets one of the instances started together listen, and the
 // others find it.
 bool InstanceChannel::join(const QStringList &paths)
 {
+    if (handOver(paths))
+        return true;
     QLockFile lock(lockPath);
     lock.lock();
     if (handOver(paths))
