@@ -28,11 +28,13 @@ QString nameOf(const QString &path)
 ConversionRun::ConversionRun(Documents::Direction direction, QObject *parent)
     : QObject(parent)
 {
-    createProgressDialog();
     startWorker(direction);
     quietTimer.setSingleShot(true);
     quietTimer.setInterval(patienceMilliseconds);
     connect(&quietTimer, &QTimer::timeout, this, &ConversionRun::endWork);
+    patienceTimer.setSingleShot(true);
+    connect(&patienceTimer, &QTimer::timeout, this, &ConversionRun::showProgressDialog);
+    patienceTimer.start(patienceMilliseconds);
     runTime.start();
 }
 
@@ -59,16 +61,19 @@ void ConversionRun::add(const QStringList &paths)
         quietTimer.start();
 }
 
-void ConversionRun::createProgressDialog()
+void ConversionRun::showProgressDialog()
 {
+    if (done == total)
+        return;
     progressDialog = new QProgressDialog;
     progressDialog->setWindowTitle(QCoreApplication::translate("Convert", "Словоплет"));
     progressDialog->setCancelButtonText(QCoreApplication::translate("Convert", "Откажи"));
     progressDialog->setAutoClose(false);
     progressDialog->setAutoReset(false);
-    progressDialog->setMinimumDuration(patienceMilliseconds);
-    progressDialog->setValue(0);
+    progressDialog->setMinimumDuration(0);
     connect(progressDialog, &QProgressDialog::canceled, this, [this] { worker->cancel(); });
+    showProgress(0);
+    progressDialog->show();
 }
 
 void ConversionRun::startWorker(Documents::Direction direction)
@@ -130,6 +135,8 @@ void ConversionRun::fileDone()
 
 void ConversionRun::showProgress(int partOfFile)
 {
+    if (progressDialog == nullptr)
+        return;
     progressDialog->setMaximum(total * stepsPerFile);
     progressDialog->setValue(qMin(done * stepsPerFile + partOfFile, total * stepsPerFile - 1));
     progressDialog->setLabelText(
@@ -140,8 +147,10 @@ void ConversionRun::showProgress(int partOfFile)
 
 void ConversionRun::endWork()
 {
+    patienceTimer.stop();
     // Hides it, and keeps it from showing itself later.
-    progressDialog->cancel();
+    if (progressDialog != nullptr)
+        progressDialog->cancel();
     emit workEnded(status());
     if (status() == exitSuccess && !hasWarnings && workMilliseconds < patienceMilliseconds) {
         emit finished(status());

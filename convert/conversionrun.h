@@ -50,9 +50,9 @@ private slots:
     void onFailed(const QString &where, const QString &reason);
     void onCancelled(const QString &path);
     void endWork();
+    void showProgressDialog();
 
 private:
-    void createProgressDialog();
     void startWorker(Documents::Direction direction);
     void fileDone();
     void showProgress(int partOfFile);
@@ -63,6 +63,9 @@ private:
     QProgressDialog *progressDialog = nullptr;
     QElapsedTimer runTime;
     qint64 workMilliseconds = 0;
+    // No widget is made before the work has taken long enough to show its
+    // progress, so that a short run costs no more than the command line.
+    QTimer patienceTimer;
     // Files handed over by other instances come within moments of each
     // other: the run waits this long after its last file before it ends.
     QTimer quietTimer;
