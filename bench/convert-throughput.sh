@@ -12,7 +12,8 @@
 # file started together, as Explorer starts them, which join the first.
 # slovoplet-convert's time runs until the last copy is whole: what it does
 # after (its dialog, the half second it waits for more files) is no work.
-# The best of three runs of each.
+# Seven rounds of each, in turn; the shortest time of each, and the median
+# ratio to slovoplet-cli of the rounds.
 set -euo pipefail
 cli=$(realpath "$1")
 convert=$(realpath "$2")
@@ -34,18 +35,45 @@ for number in $(seq -w 1 25); do
 done
 mapfile -t small < <(find "$work/many" -maxdepth 1 -type f | sort)
 
-best() { # COMMAND...: the shortest wall time of three runs
-    local shortest= start end time
-    for _ in 1 2 3; do
-        start=$(date +%s%N)
-        "$@"
-        end=$(date +%s%N)
-        time=$(awk -v ns=$((end - start)) 'BEGIN { printf "%.3f", ns / 1e9 }')
-        if [ -z "$shortest" ] || awk -v a="$time" -v b="$shortest" 'BEGIN { exit !(a < b) }'; then
-            shortest=$time
+seconds() { # COMMAND...: its wall time
+    local start end
+    start=$(date +%s%N)
+    "$@"
+    end=$(date +%s%N)
+    awk -v ns=$((end - start)) 'BEGIN { printf "%.3f", ns / 1e9 }'
+}
+# Runs each command in turn, seven rounds, so that what else the machine
+# does weighs on all alike; prints each one's shortest time, and the median
+# of each round's ratio to the first.
+compare() { # NAME COMMAND-1 COMMAND-2...
+    local name=$1 round command times=() labels=()
+    shift
+    for command in "$@"; do
+        case ${command%% *} in
+            cli_each) labels+=("slovoplet-cli -o, a process a file,") ;;
+            convert_selection) labels+=("slovoplet-convert, one process,") ;;
+            convert_each) labels+=("slovoplet-convert, a process a file,") ;;
+        esac
+    done
+    for round in 1 2 3 4 5 6 7; do
+        for command in "$@"; do
+            times+=("$(seconds $command)")
+        done
+    done
+    local count=$# column line="$name:" shortest ratio
+    for ((column = 0; column < count; column++)); do
+        shortest=$(for ((round = 0; round < 7; round++)); do
+            echo "${times[round * count + column]}"; done | sort -n | head -n 1)
+        [ "$column" -eq 0 ] || line+=";"
+        line+=" ${labels[column]} $shortest s"
+        if [ "$column" -gt 0 ]; then
+            ratio=$(for ((round = 0; round < 7; round++)); do
+                awk -v a="${times[round * count + column]}" -v b="${times[round * count]}" \
+                    'BEGIN { printf "%.2f\n", a / b }'; done | sort -n | sed -n 4p)
+            line+=" ($ratio)"
         fi
     done
-    echo "$shortest"
+    echo "$line"
 }
 copies_of() { # FILE...: the Cyrillic copies their conversion makes
     local file
@@ -86,15 +114,7 @@ convert_each() {
     wait "${pids[@]}" 2>/dev/null || true
 }
 
-report() { # NAME CLI-TIME SELECTION-TIME EACH-TIME
-    awk -v name="$1" -v c="$2" -v s="$3" -v e="$4" 'BEGIN {
-        printf "%-18s slovoplet-cli -o %.3f s; slovoplet-convert, one process %.3f s (%.2f), " \
-               "a process a file %.3f s (%.2f)\n", name, c, s, s / c, e, e / c }'
-}
-cli_time=$(best cli_each "$work/one/teza.docx")
-selection_time=$(best convert_selection "$work/one/teza.docx")
-report "docx $(($(stat -c %s "$work/one/teza.docx") / 1000000)) MB" "$cli_time" "$selection_time" "$selection_time"
-cli_time=$(best cli_each "${small[@]}")
-selection_time=$(best convert_selection "${small[@]}")
-each_time=$(best convert_each "${small[@]}")
-report "${#small[@]} small files" "$cli_time" "$selection_time" "$each_time"
+one=$work/one/teza.docx
+compare "docx $(($(stat -c %s "$one") / 1000000)) MB" "cli_each $one" "convert_selection $one"
+compare "${#small[@]} small files" "cli_each ${small[*]}" "convert_selection ${small[*]}" \
+    "convert_each ${small[*]}"

@@ -222,7 +222,7 @@ int main(int argc, char *argv[])
     if (parser.isSet(outputOption) && job.output.isEmpty())
         return usageError(QCoreApplication::translate("main", "--output needs a file name"));
     for (const QString &name : names.isEmpty() ? QStringList{ QStringLiteral("-") } : names)
-        job.inputs.append(inputFile(name, format));
+        job.inputs.append(resolveInput(name, format));
     if (!job.inPlace && hasContainer(job)) {
         if (job.inputs.size() > 1)
             return usageError(QCoreApplication::translate(

@@ -119,8 +119,8 @@ void ConversionRun::onFailed(const QString &where, const QString &reason)
 
 void ConversionRun::onCancelled(const QString &path)
 {
-    failures << QStringLiteral("  %1: %2").arg(
-        nameOf(path), QCoreApplication::translate("Convert", "отказано"));
+    failures << QStringLiteral("  %1: %2")
+                    .arg(nameOf(path), QCoreApplication::translate("Convert", "отказано"));
     fileDone();
 }
 

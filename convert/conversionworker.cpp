@@ -53,7 +53,7 @@ void ConversionWorker::convertIntoCopy(const QString &path, const QString &copyP
     hooks.reportWarning = [&](const QString &, const QString &warning) { warnings << warning; };
     hooks.isCancelled = [this] { return isCancelled.load(); };
     hooks.reportProgress = [this](qint64 read, qint64 size) { emit progressed(read, size); };
-    if (convertIntoFile(job, inputFile(path, std::nullopt), copyPath, hooks)) {
+    if (convertIntoFile(job, resolveInput(path, std::nullopt), copyPath, hooks)) {
         emit converted(path, copyPath, warnings);
         return;
     }

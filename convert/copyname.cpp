@@ -45,7 +45,7 @@ QString copyPath(const QString &originalPath, Documents::Direction direction, in
 QString reserveCopy(const QString &originalPath, Documents::Direction direction, QString &error)
 {
     for (int number = 1; number <= mostCopies; ++number) {
-        const QString path = copyPath(originalPath, direction, number);
+        QString path = copyPath(originalPath, direction, number);
         if (isTaken(path))
             continue;
         QFile copy(path);
@@ -55,8 +55,8 @@ QString reserveCopy(const QString &originalPath, Documents::Direction direction,
         if (isTaken(path))
             continue;
         error = copy.errorString();
-        return QString();
+        return {};
     }
     error = QCoreApplication::translate("Convert", "већ постоји %1 копија").arg(mostCopies);
-    return QString();
+    return {};
 }

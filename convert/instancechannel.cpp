@@ -51,9 +51,9 @@ QString channelName(Documents::Direction direction)
 InstanceChannel::InstanceChannel(Documents::Direction direction, QObject *parent)
     : QObject(parent)
     , serverName(channelName(direction))
-    , lockPath(QDir(userFolder())
-                   .filePath(QStringLiteral("slovoplet-convert-%1.lock")
-                                 .arg(directionName(direction))))
+    , lockPath(
+          QDir(userFolder())
+              .filePath(QStringLiteral("slovoplet-convert-%1.lock").arg(directionName(direction))))
 {
     server.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server, &QLocalServer::newConnection, this, &InstanceChannel::acceptConnections);
@@ -67,10 +67,13 @@ bool InstanceChannel::join(const QStringList &paths)
     if (handOver(paths))
         return true;
     QLockFile lock(lockPath);
-    lock.lock();
+    const bool isLocked = lock.lock();
     if (handOver(paths))
         return true;
-    QLocalServer::removeServer(serverName);
+    // Without the lock another instance may be listening already: its
+    // socket is not taken from it.
+    if (isLocked)
+        QLocalServer::removeServer(serverName);
     server.listen(serverName);
     return false;
 }
@@ -86,8 +89,7 @@ bool InstanceChannel::handOver(const QStringList &paths)
         joinedSocket->flush();
         char answer = 0;
         while (joinedSocket->bytesAvailable() == 0
-               && joinedSocket->waitForReadyRead(answerMilliseconds)) {
-        }
+               && joinedSocket->waitForReadyRead(answerMilliseconds)) { }
         if (joinedSocket->getChar(&answer) && answer == accepted)
             return true;
     }
@@ -98,8 +100,7 @@ bool InstanceChannel::handOver(const QStringList &paths)
 
 int InstanceChannel::waitForStatus()
 {
-    while (joinedSocket->bytesAvailable() == 0 && joinedSocket->waitForReadyRead(-1)) {
-    }
+    while (joinedSocket->bytesAvailable() == 0 && joinedSocket->waitForReadyRead(-1)) { }
     char status = 0;
     if (!joinedSocket->getChar(&status))
         return exitFailure;

@@ -48,7 +48,8 @@ void SummaryDialog::fillIn(const QStringList &conversions, const QStringList &fa
         headingLabel->setText(QCoreApplication::translate(
             "Convert", "Све датотеке су претворене; проверите оно што је наведено испод њих."));
     else
-        headingLabel->setText(QCoreApplication::translate("Convert", "Све датотеке су претворене."));
+        headingLabel->setText(
+            QCoreApplication::translate("Convert", "Све датотеке су претворене."));
     QStringList lines;
     if (!conversions.isEmpty()) {
         lines << QCoreApplication::translate("Convert", "Претворене:") << conversions;

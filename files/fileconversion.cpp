@@ -582,7 +582,7 @@ void reportOnStandardError(const QString &name, const QString &reason)
 
 } // namespace
 
-InputFile inputFile(const QString &name, std::optional<Documents::Format> format)
+InputFile resolveInput(const QString &name, std::optional<Documents::Format> format)
 {
     InputFile input;
     input.name = name;

@@ -34,7 +34,7 @@ struct InputFile
 
 // The format `format` says, or else the one of the file's extension; standard
 // input is text unless `format` says otherwise.
-InputFile inputFile(const QString &name, std::optional<Documents::Format> format);
+InputFile resolveInput(const QString &name, std::optional<Documents::Format> format);
 
 struct ConversionJob
 {

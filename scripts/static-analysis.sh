@@ -36,7 +36,7 @@ echo "== cppcheck"
 cppcheck --quiet --std=c++17 --language=c++ --library=qt \
     --enable=warning,style,performance,portability --suppress=useStlAlgorithm \
     --inline-suppr --error-exitcode=1 \
-    -I window -I transliteration -I documents -I cli -I reference \
+    -I window -I transliteration -I documents -I files -I cli -I convert -I reference \
     -DSLOVOPLET_WEB_ADDRESS="\"$SLOVOPLET_WEB_ADDRESS\"" -DSLOVOPLET_VERSION="\"$SLOVOPLET_VERSION\"" \
     -DSLOVOPLET_CLI='"slovoplet-cli"' -DSLOVOPLET_FIXTURES='"fixtures"' \
     "${units[@]}"

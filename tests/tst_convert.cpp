@@ -52,7 +52,7 @@ QByteArray libraryConversion(const QString &path, const QString &scratchPath)
     ConversionJob job;
     ConversionHooks hooks;
     hooks.reportFailure = [](const QString &, const QString &) {};
-    if (!convertIntoFile(job, inputFile(path, std::nullopt), scratchPath, hooks))
+    if (!convertIntoFile(job, resolveInput(path, std::nullopt), scratchPath, hooks))
         return {};
     return readAll(scratchPath);
 }
@@ -103,9 +103,9 @@ void TestConvert::cleanup()
 
 QString TestConvert::place(const QString &name, const QByteArray &bytes)
 {
-    const QString path = folder->filePath(name);
+    QString path = folder->filePath(name);
     if (!write(path, bytes))
-        return QString();
+        return {};
     return path;
 }
 
@@ -135,15 +135,15 @@ void TestConvert::copyPath_data()
     const Direction cyrillic = Direction::LatinToCyrillic;
     QTest::newRow("document to Cyrillic")
         << "/d/ugovor.docx" << cyrillic << 1 << QStringLiteral(u"/d/ugovor (ћирилица).docx");
-    QTest::newRow("document to Latin") << QStringLiteral(u"/d/уговор.docx")
-                                       << Direction::CyrillicToLatin << 1
-                                       << QStringLiteral(u"/d/уговор (latinica).docx");
-    QTest::newRow("second copy")
-        << "/d/ugovor.docx" << cyrillic << 2 << QStringLiteral(u"/d/ugovor (ћирилица) 2.docx");
+    QTest::newRow("document to Latin")
+        << QStringLiteral(u"/d/уговор.docx") << Direction::CyrillicToLatin << 1
+        << QStringLiteral(u"/d/уговор (latinica).docx");
+    QTest::newRow("second copy") << "/d/ugovor.docx" << cyrillic << 2
+                                 << QStringLiteral(u"/d/ugovor (ћирилица) 2.docx");
     QTest::newRow("spaces and two dots") << "/d/moj ugovor.v2.txt" << cyrillic << 3
                                          << QStringLiteral(u"/d/moj ugovor.v2 (ћирилица) 3.txt");
-    QTest::newRow("no extension")
-        << "/d/README" << cyrillic << 1 << QStringLiteral(u"/d/README (ћирилица)");
+    QTest::newRow("no extension") << "/d/README" << cyrillic << 1
+                                  << QStringLiteral(u"/d/README (ћирилица)");
     QTest::newRow("all extension")
         << "/d/.profile" << cyrillic << 1 << QStringLiteral(u"/d/.profile (ћирилица)");
 }
@@ -181,7 +181,9 @@ void TestConvert::selection()
 {
     const QByteArray poBytes = "msgid \"a\"\nmsgstr \"b\n";
     const QStringList originals = {
-        place(QStringLiteral("pismo.txt"), "Ljubav i d\xc5\xbe" "ep\n"),
+        place(QStringLiteral("pismo.txt"),
+              "Ljubav i d\xc5\xbe"
+              "ep\n"),
         QStringLiteral("rules.docx"),
         place(QStringLiteral("prevod.po"), poBytes),
         place(QStringLiteral("slika.jpg"), "\xff\xd8\xff\xe0"),
@@ -215,11 +217,11 @@ void TestConvert::selection()
     QSignalSpy finished(&run, &ConversionRun::finished);
     run.add(paths);
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindow<SummaryDialog>(), 20000);
-    SummaryDialog *dialog = visibleWindow<SummaryDialog>();
+    auto *dialog = visibleWindow<SummaryDialog>();
     const QString heading = dialog->findChild<QLabel *>(QStringLiteral("headingLabel"))->text();
-    const QStringList lines
-        = dialog->findChild<QPlainTextEdit *>(QStringLiteral("listEdit"))->toPlainText().split(
-            QLatin1Char('\n'));
+    const QStringList lines = dialog->findChild<QPlainTextEdit *>(QStringLiteral("listEdit"))
+                                  ->toPlainText()
+                                  .split(QLatin1Char('\n'));
 
     QCOMPARE(heading, QStringLiteral(u"Неке датотеке нису претворене."));
     QVERIFY2(lines.size() == 9, qPrintable(lines.join(QLatin1Char('\n'))));
@@ -231,8 +233,9 @@ void TestConvert::selection()
     const Documents::DocumentError &poError = po->error();
     const QString poColumn
         = poError.column > 0 ? QStringLiteral(":%1").arg(poError.column) : QString();
-    QCOMPARE(lines[5],
-             QStringLiteral("  prevod.po:%1%2: %3").arg(poError.line).arg(poColumn, poError.reason));
+    QCOMPARE(
+        lines[5],
+        QStringLiteral("  prevod.po:%1%2: %3").arg(poError.line).arg(poColumn, poError.reason));
     QVERIFY2(lines[6].startsWith(QLatin1String("  slika.jpg: ")) && lines[6].size() > 14,
              qPrintable(lines[6]));
     QVERIFY2(lines[7].startsWith(QLatin1String("  encrypted.odt: ")) && lines[7].size() > 18,
@@ -241,8 +244,7 @@ void TestConvert::selection()
              qPrintable(lines[8]));
 
     QCOMPARE(readAll(folder->filePath(QStringLiteral(u"pismo (ћирилица) 2.txt"))), expectedText);
-    QCOMPARE(readAll(folder->filePath(QStringLiteral(u"rules (ћирилица).docx"))),
-             expectedDocument);
+    QCOMPARE(readAll(folder->filePath(QStringLiteral(u"rules (ћирилица).docx"))), expectedDocument);
     QCOMPARE(readAll(folder->filePath(QStringLiteral(u"pismo (ћирилица).txt"))),
              QByteArray("an earlier copy"));
     for (const QString &path : qAsConst(paths))
@@ -276,8 +278,8 @@ void TestConvert::warningsAreShown()
     QVERIFY(QFile::copy(containerFixture(QStringLiteral("rules.xlsx")),
                         folder->filePath(QStringLiteral("rules.xlsx"))));
     QTemporaryDir scratch;
-    const auto library = Documents::createContainerConverter(Documents::Format::Xlsx,
-                                                             Direction::LatinToCyrillic);
+    const auto library
+        = Documents::createContainerConverter(Documents::Format::Xlsx, Direction::LatinToCyrillic);
     QVERIFY(library->convert(containerFixture(QStringLiteral("rules.xlsx")),
                              scratch.filePath(QStringLiteral("rules.xlsx"))));
     QCOMPARE(library->warnings().size(), 1);
@@ -287,9 +289,10 @@ void TestConvert::warningsAreShown()
     run.add({ folder->filePath(QStringLiteral("rules.xlsx")) });
 
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindow<SummaryDialog>(), 20000);
-    SummaryDialog *dialog = visibleWindow<SummaryDialog>();
-    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("headingLabel"))->text(),
-             QStringLiteral(u"Све датотеке су претворене; проверите оно што је наведено испод њих."));
+    auto *dialog = visibleWindow<SummaryDialog>();
+    QCOMPARE(
+        dialog->findChild<QLabel *>(QStringLiteral("headingLabel"))->text(),
+        QStringLiteral(u"Све датотеке су претворене; проверите оно што је наведено испод њих."));
     QCOMPARE(dialog->findChild<QPlainTextEdit *>(QStringLiteral("listEdit"))->toPlainText(),
              QStringLiteral(u"Претворене:\n  rules.xlsx → rules (ћирилица).xlsx\n      ")
                  + library->warnings().first());
@@ -303,7 +306,8 @@ void TestConvert::warningsAreShown()
 // shows: neither it nor the file after it leaves a copy.
 void TestConvert::cancelRemovesUnfinishedCopy()
 {
-    const QByteArray line = "<p title=\"Zdravo\">Ljubav, <b>d\xc5\xbe" "ep</b> i \xc4\x8dvor.</p>\n";
+    const QByteArray line = "<p title=\"Zdravo\">Ljubav, <b>d\xc5\xbe"
+                            "ep</b> i \xc4\x8dvor.</p>\n";
     const QString large = place(QStringLiteral("velika.xml"),
                                 "<r>\n" + line.repeated(64 * 1024 * 1024 / line.size()) + "</r>\n");
     const QString small = place(QStringLiteral("mala.txt"), "Mala.\n");
@@ -314,9 +318,8 @@ void TestConvert::cancelRemovesUnfinishedCopy()
     run.add({ large, small });
 
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindow<QProgressDialog>(), 10000);
-    QProgressDialog *progress = visibleWindow<QProgressDialog>();
-    QCOMPARE(progress->labelText(),
-             QStringLiteral(u"Претвара се: velika.xml\nОстало датотека: 2"));
+    auto *progress = visibleWindow<QProgressDialog>();
+    QCOMPARE(progress->labelText(), QStringLiteral(u"Претвара се: velika.xml\nОстало датотека: 2"));
     QTest::mouseClick(progress->findChild<QPushButton *>(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(visibleWindow<SummaryDialog>(), 20000);
 
