@@ -3,6 +3,7 @@
 
 #include "conversionprogram.h"
 #include "fileconversion.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("slovoplet-convert"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SLOVOPLET_VERSION));
+    installSerbianTranslation();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(

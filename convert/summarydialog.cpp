@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 SummaryDialog::SummaryDialog(const QStringList &conversions, const QStringList &failures,
@@ -31,6 +32,8 @@ void SummaryDialog::createWidgets()
     listEdit->setMinimumWidth(560);
     listEdit->setFocus();
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->button(QDialogButtonBox::Ok)
+        ->setText(QCoreApplication::translate("Convert", "У реду"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(headingLabel);

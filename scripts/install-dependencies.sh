@@ -11,7 +11,7 @@
 set -euo pipefail
 
 # publicsuffix: the host names that stay Latin are read from its list at build time.
-run_packages=(cmake make g++ pkg-config qtbase5-dev libgumbo-dev libexpat1-dev libzip-dev zlib1g-dev libuchardet-dev libmd4c-dev fonts-dejavu-core publicsuffix)
+run_packages=(cmake make g++ pkg-config qtbase5-dev qttools5-dev-tools libgumbo-dev libexpat1-dev libzip-dev zlib1g-dev libuchardet-dev libmd4c-dev fonts-dejavu-core publicsuffix)
 # dpkg-shlibdeps reads the package's Depends off the binaries, with file
 # telling it which files are binaries; dpkg-buildflags gives the hardening.
 package_packages=("${run_packages[@]}" git dpkg-dev file)

@@ -6,6 +6,7 @@
 #include "fileconversion.h"
 #include "formats.h"
 #include "summarydialog.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -69,6 +70,7 @@ class TestConvert : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void menusNameEveryExtension();
@@ -86,6 +88,13 @@ private:
 
     std::unique_ptr<QTemporaryDir> folder;
 };
+
+// As the program does, so that the reasons read from the dialog are those
+// a user reads.
+void TestConvert::initTestCase()
+{
+    installSerbianTranslation();
+}
 
 void TestConvert::init()
 {
@@ -236,8 +245,10 @@ void TestConvert::selection()
     QCOMPARE(
         lines[5],
         QStringLiteral("  prevod.po:%1%2: %3").arg(poError.line).arg(poColumn, poError.reason));
-    QVERIFY2(lines[6].startsWith(QLatin1String("  slika.jpg: ")) && lines[6].size() > 14,
-             qPrintable(lines[6]));
+    const QString unknownFormat
+        = QCoreApplication::translate("main", "not a document of a format known here");
+    QVERIFY(unknownFormat.contains(QStringLiteral(u"формату")));
+    QCOMPARE(lines[6], QStringLiteral("  slika.jpg: ") + unknownFormat);
     QVERIFY2(lines[7].startsWith(QLatin1String("  encrypted.odt: ")) && lines[7].size() > 18,
              qPrintable(lines[7]));
     QVERIFY2(lines[8].startsWith(QLatin1String("  nema.txt: ")) && lines[8].size() > 13,

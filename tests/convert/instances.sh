@@ -47,7 +47,7 @@ expected="Претворене:
   jedan dokument.txt → jedan dokument (ћирилица).txt
 
 Нису претворене:
-  drugi.po:2: unterminated string"
+  drugi.po:2: незавршена ниска"
 [ "$listed" = "$expected" ] || fail "the dialog lists: $listed"
 [ "$(cat 'jedan dokument (ћирилица).txt')" = 'Љубав и џеп.' ] || fail "the copy is wrong"
 [ ! -e 'drugi (ћирилица).po' ] || fail "a failed file left a copy"
