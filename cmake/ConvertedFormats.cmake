@@ -4,7 +4,8 @@
 # The extensions slovoplet-convert knows (Documents::fileExtensions(), which
 # tst_convert compares with this list) and the MIME type that
 # shared-mime-info gives each, for the file managers' menus: the Linux
-# desktops match a file by its type, Explorer by its extension.
+# desktops match a file by its type, Explorer by its extension. A Mallard
+# page has no type of its own and is known by its content, as XML.
 set(SLOVOPLET_CONVERTED_FORMATS
     txt=text/plain
     po=text/x-gettext-translation
@@ -14,8 +15,19 @@ set(SLOVOPLET_CONVERTED_FORMATS
     xhtml=application/xhtml+xml
     xml=application/xml
     svg=image/svg+xml
+    page=application/xml
+    ts=text/vnd.trolltech.linguist
+    xlf=application/xliff+xml
+    xliff=application/xliff+xml
     srt=application/x-subrip
     vtt=text/vtt
+    ass=text/x-ssa
+    ssa=text/x-ssa
+    sub=text/x-microdvd
+    md=text/markdown
+    markdown=text/markdown
+    tex=text/x-tex
+    ltx=text/x-tex
     docx=application/vnd.openxmlformats-officedocument.wordprocessingml.document
     xlsx=application/vnd.openxmlformats-officedocument.spreadsheetml.sheet
     xlsm=application/vnd.ms-excel.sheet.macroEnabled.12

@@ -509,7 +509,10 @@ bool FileConversion::convertIntoFile(const InputFile &inputFile, const QString &
         return false;
     }
     if (job.refusesUnknownFormats && !inputFile.hasKnownFormat) {
-        report(name, QCoreApplication::translate("main", "not a document of a format known here"));
+        // A picture or an archive is named for what it is.
+        if (!isRefusedAsBinary(inputFile))
+            report(name,
+                   QCoreApplication::translate("main", "not a document of a format known here"));
         return false;
     }
     if (inputFile.isContainer)

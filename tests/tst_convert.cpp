@@ -184,7 +184,7 @@ void TestConvert::existingCopiesStay()
 }
 
 // A selection as a file manager passes it: a text with a copy already
-// beside it, a document, and four that cannot be converted, each for a
+// beside it, a document, and five that cannot be converted, each for a
 // reason of its own.
 void TestConvert::selection()
 {
@@ -196,6 +196,7 @@ void TestConvert::selection()
         QStringLiteral("rules.docx"),
         place(QStringLiteral("prevod.po"), poBytes),
         place(QStringLiteral("slika.jpg"), "\xff\xd8\xff\xe0"),
+        place(QStringLiteral("beleske.xyz"), "Ljubav.\n"),
         QStringLiteral("encrypted.odt"),
         folder->filePath(QStringLiteral("nema.txt")),
     };
@@ -233,7 +234,7 @@ void TestConvert::selection()
                                   .split(QLatin1Char('\n'));
 
     QCOMPARE(heading, QStringLiteral(u"Неке датотеке нису претворене."));
-    QVERIFY2(lines.size() == 9, qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY2(lines.size() == 10, qPrintable(lines.join(QLatin1Char('\n'))));
     QCOMPARE(lines.mid(0, 4),
              QStringList({ QStringLiteral(u"Претворене:"),
                            QStringLiteral(u"  pismo.txt → pismo (ћирилица) 2.txt"),
@@ -245,14 +246,18 @@ void TestConvert::selection()
     QCOMPARE(
         lines[5],
         QStringLiteral("  prevod.po:%1%2: %3").arg(poError.line).arg(poColumn, poError.reason));
+    const QString picture
+        = QCoreApplication::translate("Documents", "a JPEG image, which has no text to convert");
     const QString unknownFormat
         = QCoreApplication::translate("main", "not a document of a format known here");
+    QVERIFY(picture.contains(QStringLiteral(u"слика")));
     QVERIFY(unknownFormat.contains(QStringLiteral(u"формату")));
-    QCOMPARE(lines[6], QStringLiteral("  slika.jpg: ") + unknownFormat);
-    QVERIFY2(lines[7].startsWith(QLatin1String("  encrypted.odt: ")) && lines[7].size() > 18,
-             qPrintable(lines[7]));
-    QVERIFY2(lines[8].startsWith(QLatin1String("  nema.txt: ")) && lines[8].size() > 13,
+    QCOMPARE(lines[6], QStringLiteral("  slika.jpg: ") + picture);
+    QCOMPARE(lines[7], QStringLiteral("  beleske.xyz: ") + unknownFormat);
+    QVERIFY2(lines[8].startsWith(QLatin1String("  encrypted.odt: ")) && lines[8].size() > 18,
              qPrintable(lines[8]));
+    QVERIFY2(lines[9].startsWith(QLatin1String("  nema.txt: ")) && lines[9].size() > 13,
+             qPrintable(lines[9]));
 
     QCOMPARE(readAll(folder->filePath(QStringLiteral(u"pismo (ћирилица) 2.txt"))), expectedText);
     QCOMPARE(readAll(folder->filePath(QStringLiteral(u"rules (ћирилица).docx"))), expectedDocument);
@@ -260,7 +265,7 @@ void TestConvert::selection()
              QByteArray("an earlier copy"));
     for (const QString &path : qAsConst(paths))
         QCOMPARE(readAll(path), before[path]);
-    QCOMPARE(folderEntries().size(), 8);
+    QCOMPARE(folderEntries().size(), 9);
     QVERIFY(finished.isEmpty());
     QTest::mouseClick(dialog->findChild<QPushButton *>(), Qt::LeftButton);
     QTRY_COMPARE(finished.size(), 1);

@@ -9,8 +9,8 @@
 # Each passes desktop-file-validate but for the errors the validator gives
 # for its kind itself (a KDE service menu, a FileManager-Actions action and
 # a Nemo action are no application entries); each names, for every
-# extension in SLOVOPLET_CONVERTED_EXTENSIONS, a MIME type shared-mime-info
-# gives it; each command
+# extension=type of SLOVOPLET_CONVERTED_FORMATS, a MIME type shared-mime-info
+# gives the extension, or for one it has none for, that type; each command
 # line, run on two files with spaces in their names, makes both copies; the
 # GNOME Files extension compiles.
 set -euo pipefail
@@ -54,9 +54,10 @@ for file in "$@"; do
     [ -z "$left" ] || fail "desktop-file-validate: $left"
 
     types=$(sed -n 's/^\(MimeType\|MimeTypes\|Mimetypes\)=//p' "$file")
-    for extension in ${SLOVOPLET_CONVERTED_EXTENSIONS:?}; do
+    for format in ${SLOVOPLET_CONVERTED_FORMATS:?}; do
+        extension=${format%%=*}
         known=$(awk -F: -v glob="*.$extension" '$3 == glob { print $2 }' /usr/share/mime/globs2)
-        [ -n "$known" ] || fail "shared-mime-info knows no type for .$extension"
+        known=${known:-${format#*=}}
         found=
         for type in $known; do
             [[ ";$types" == *";$type;"* ]] && found=$type
