@@ -16,7 +16,9 @@
 // with SLOVOPLET_REAL_TEXT naming a file of real text (bench/real-text.sh
 // makes one), the conversions run on it too, and with SLOVOPLET_TEXT_KINDS
 // naming a folder of other kinds of text (bench/text-kinds.sh), on each of
-// them. Each vector level runs beside the scalar pass, on every text and in
+// them. The paragraph's words drawn at random, the same letters without the
+// repetition, show what the predictor's learning is worth to the scalar
+// pass. Each vector level runs beside the scalar pass, on every text and in
 // both passes, UTF-16 and UTF-8.
 #include "cyrillictolatin.h"
 #include "latintocyrillic.h"
@@ -30,6 +32,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <QApplication>
 #include <QPushButton>
@@ -70,14 +73,15 @@ const char *memoryName(Memory memory)
     return memory == Memory::Warm ? "warm" : "fresh";
 }
 
-// A text that the levels are set on: the sample's repeated paragraph, the
-// real text of SLOVOPLET_REAL_TEXT, or one of the kinds of text in the folder
-// SLOVOPLET_TEXT_KINDS (bench/text-kinds.sh makes them), by the name that
-// its benchmarks carry.
+// A text that the levels are set on: the sample's repeated paragraph or its
+// words drawn at random, the real text of SLOVOPLET_REAL_TEXT, or one of the
+// kinds of text in the folder SLOVOPLET_TEXT_KINDS (bench/text-kinds.sh makes
+// them), by the name that its benchmarks carry.
 struct TextKind
 {
     std::string name;
     QString file;
+    bool wordsDrawn = false;
 };
 
 // "pair-letters.txt" as "PairLettersText".
@@ -99,7 +103,7 @@ std::string kindName(const QString &fileName)
 const std::vector<TextKind> &textKinds()
 {
     static const std::vector<TextKind> kinds = [] {
-        std::vector<TextKind> found{ { "Text", QString() } };
+        std::vector<TextKind> found{ { "Text", QString() }, { "DrawnWordsText", QString(), true } };
         if (!qEnvironmentVariableIsEmpty("SLOVOPLET_REAL_TEXT"))
             found.push_back({ "RealText", qEnvironmentVariable("SLOVOPLET_REAL_TEXT") });
         const QDir folder(qEnvironmentVariable("SLOVOPLET_TEXT_KINDS"));
@@ -127,13 +131,31 @@ QString fileText(const QString &fileName, int length)
     return text;
 }
 
+// The words of the sample's paragraph drawn at random, with their
+// punctuation and line breaks, `length` units of them. The sample is cut
+// after a few paragraphs, so its last word is left out.
+QString drawnWords(int length)
+{
+    QStringList words
+        = Reference::serbianLatinText(1000).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    words.removeLast();
+    QRandomGenerator random(0x3a11);
+    QString text;
+    text.reserve(length + 64);
+    while (text.size() < length)
+        text += words.at(int(random.bounded(quint32(words.size())))) + QLatin1Char(' ');
+    text.truncate(length);
+    return text;
+}
+
 const QString &sample(int length, const TextKind &kind = textKinds().front())
 {
     static std::map<std::pair<int, std::string>, QString> texts;
     auto it = texts.find({ length, kind.name });
     if (it == texts.end()) {
-        QString text = kind.file.isEmpty() ? Reference::serbianLatinText(length)
-                                           : fileText(kind.file, length);
+        QString text = kind.wordsDrawn ? drawnWords(length)
+            : kind.file.isEmpty()      ? Reference::serbianLatinText(length)
+                                       : fileText(kind.file, length);
         it = texts.emplace(std::make_pair(length, kind.name), std::move(text)).first;
     }
     return it->second;
