@@ -237,7 +237,7 @@ void TestSourceFormats::convertsLatex_data()
     QTest::newRow("definitions stay")
         << forward << QByteArray("\\newcommand{\\lj}[1]{Ljubav #1}\\def\\nj#1{Nj #1} da\n")
         << QByteArray("\\newcommand{\\lj}[1]{Ljubav #1}\\def\\nj#1{Nj #1} да\n");
-    QTest::newRow("tabular: the column specification stays, the cells convert")
+    QTest::newRow("tabular: the column layout stays, the cells convert")
         << forward << QByteArray("\\begin{tabular}{|l|c|}\nlj & nj \\\\[2pt]\n\\end{tabular}\n")
         << QByteArray("\\begin{tabular}{|l|c|}\nљ & њ \\\\[2pt]\n\\end{tabular}\n");
     QTest::newRow("item label and bibitem key")

@@ -26,7 +26,8 @@ done
 # The licences of what ships beside the program, found by what they say.
 for text in 'GNU LESSER GENERAL PUBLIC LICENSE' 'GNU GENERAL PUBLIC LICENSE' \
     'GCC RUNTIME LIBRARY EXCEPTION' 'mingw-w64-libraries/winpthreads' \
-    'apt-get source qtbase-opensource-src=' 'Apache License' 'libzip' 'Jean-loup Gailly'; do
+    'apt-get source qtbase-opensource-src=' 'Apache License' 'libzip' 'Jean-loup Gailly' \
+    'Martin Mitáš' 'MOZILLA PUBLIC LICENSE'; do
     grep -rqF "$text" "$top/licenses" || fail "no licence in the zip says $text"
 done
 
