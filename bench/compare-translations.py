@@ -33,6 +33,7 @@ import sys
 ESCAPES = {"n": "\n", "t": "\t", "r": "\r", '"': '"', "\\": "\\", "a": "\a", "b": "\b",
            "f": "\f", "v": "\v"}
 PUNCTUATION = ".,;:!?()[]\"'„“”«»…"
+LATIN = re.compile(r"[A-Za-z]")
 MUST_STAY = re.compile(
     r"%|\{|\$|<|&[#\w]+;|://|^www\.|@|^/|^~/|^\.\.?/|^[A-Za-z]:[\\/]|\\|^--?[A-Za-z]"
     r"|[qwxyQWXY]|[a-z][A-Z]|\w_\w"
@@ -99,9 +100,32 @@ def words_said(text):
     return [w for w in (w.strip(PUNCTUATION) for w in folded.split()) if w.isalpha()]
 
 
+def cause(source, mine, theirs):
+    """Why a conversion differs from the real translation, told by the words
+    that differ: the translators said other words, kept Latin what the rules
+    convert, converted what the rules keep Latin, or something else (letters
+    of the other script inside a word, white space, mixed causes)."""
+    if words_said(source) != words_said(theirs):
+        return "other words"
+    a, b = mine.split(), theirs.split()
+    if len(a) != len(b):
+        return "other"
+    causes = set()
+    for x, y in zip(a, b):
+        if x == y:
+            continue
+        if LATIN.search(y) and not LATIN.search(x):
+            causes.add("the translators kept Latin")
+        elif LATIN.search(x) and not LATIN.search(y):
+            causes.add("the rules kept Latin")
+        else:
+            causes.add("other")
+    return causes.pop() if len(causes) == 1 else "other"
+
+
 def latin_spans(text):
     spans = (w.strip(PUNCTUATION) for w in text.split())
-    return [w for w in spans if re.search(r"[A-Za-z]", w)]
+    return [w for w in spans if LATIN.search(w)]
 
 
 class Tally:
@@ -110,10 +134,14 @@ class Tally:
         self.agreeing = self.identical_agreeing = 0
         self.spans = {True: 0, False: 0}
         self.changed = {True: 0, False: 0}
+        self.causes = {}
 
     def add(self, source, mine, theirs):
         self.messages += 1
         self.identical += mine == theirs
+        if mine != theirs:
+            reason = cause(source, mine, theirs)
+            self.causes[reason] = self.causes.get(reason, 0) + 1
         if words_said(source) == words_said(theirs):
             self.agreeing += 1
             self.identical_agreeing += mine == theirs
@@ -137,6 +165,9 @@ class Tally:
               f"{self.identical_agreeing} ({share(self.identical_agreeing, self.agreeing)})")
         print(f"words {self.words}, identical {self.identical_words} "
               f"({share(self.identical_words, self.words)})")
+        causes = ", ".join(f"{n} {reason}" for reason, n in
+                           sorted(self.causes.items(), key=lambda item: -item[1]))
+        print(f"messages that differ {self.messages - self.identical}: {causes}")
         print(f"kept spans of the kinds that stay Latin {self.spans[True]}, changed "
               f"{self.changed[True]} ({share(self.changed[True], self.spans[True])})")
         print(f"other kept spans (the translators' choice) {self.spans[False]}, changed "

@@ -288,6 +288,29 @@ bool isFileName(const Span &core, int maxExtension = 5)
     return dot - nameStart >= 2 || (dot - nameStart == 1 && core.at(nameStart) == '*');
 }
 
+// .zip, .tar.gz, „.desktop“: an extension standing alone, of one to ten
+// ASCII letters or digits each part, all small or all capital.
+bool isExtension(const Span &core)
+{
+    if (core.at(core.begin) != '.' || core.end - core.begin < 2)
+        return false;
+    bool hasSmall = false;
+    bool hasCapital = false;
+    int partLength = 0;
+    for (int i = core.begin + 1; i < core.end; ++i) {
+        const char32_t c = core.at(i);
+        if (c == '.' && partLength > 0) {
+            partLength = 0;
+            continue;
+        }
+        if (!isAsciiAlnum(c) || ++partLength > 10)
+            return false;
+        hasSmall |= c >= 'a' && c <= 'z';
+        hasCapital |= c >= 'A' && c <= 'Z';
+    }
+    return partLength > 0 && hasSmall != hasCapital;
+}
+
 // *.ppd,*.PPD: file names or wildcards in a list.
 bool isFileNameList(const Span &core)
 {
@@ -603,6 +626,24 @@ bool isCopiedFromSource(const Span &span, int from, int to)
     return span.source->containsWord(part.toUtf8());
 }
 
+bool isLispParameter(char32_t c)
+{
+    return isAsciiDigit(c) || c == ',' || c == ':' || c == '@' || c == '#';
+}
+
+// ~a, ~:d, ~2,8@a: a directive of Lisp's and Scheme's format (aisleriot's
+// games have them), which a translation copies from the text it translates;
+// with no such text, a tilde before a word is a tilde.
+int lispDirectiveLength(const Span &span, int at)
+{
+    if (span.source == nullptr)
+        return 0;
+    const int letter = at + 1 + countWhile(span, at + 1, isLispParameter);
+    if (!isAsciiLetter(span.at(letter)) || !isCopiedFromSource(span, at, letter + 1))
+        return 0;
+    return letter + 1 - at;
+}
+
 // A part with q, w, x or y, or one that reads as a name: with an inner
 // capital (GtkButton) or underscores, unless its one underscore marks an
 // access key. Where the text a translation translates is known, a name with
@@ -679,6 +720,8 @@ void markWordsAndDirectives(const Span &span)
         int kept = 0;
         if (c == '%')
             kept = directiveLength(span, i);
+        else if (c == '~')
+            kept = lispDirectiveLength(span, i);
         else if (c == '{')
             kept = braceLength(span, i);
         else if (c == '$')
@@ -751,10 +794,35 @@ bool isQuotedName(const Span &chunk, const Span &core)
     return isCopiedFromSource(core, core.begin, core.end);
 }
 
+bool isQualifiedNameCharacter(char32_t c)
+{
+    return isAsciiAlnum(c) || c == '-' || c == '_' || c == ':' || c == '.';
+}
+
+// default:LTR, rdfs:Resource, ::notify, Gst.Fraction: a name after its
+// namespace, class or signal's colons that a translation copies from the
+// text it translates; GTK reads default:LTR back as the text's direction.
+bool isQualifiedName(const Span &core)
+{
+    if (core.source == nullptr)
+        return false;
+    bool hasSeparator = false;
+    bool hasLetter = false;
+    for (int i = core.begin; i < core.end; ++i) {
+        const char32_t c = core.at(i);
+        if (!isQualifiedNameCharacter(c))
+            return false;
+        hasSeparator |= c == ':' || (c == '.' && i > core.begin);
+        hasLetter |= isAsciiLetter(c);
+    }
+    return hasSeparator && hasLetter && isCopiedFromSource(core, core.begin, core.end);
+}
+
 bool isKeptWhole(const Span &core)
 {
     return isEmailAddress(core) || isPath(core) || isOption(core) || isFileName(core)
-        || isFileNameList(core) || isReverseDomainName(core) || isHostName(core);
+        || isExtension(core) || isFileNameList(core) || isReverseDomainName(core)
+        || isHostName(core);
 }
 
 } // namespace
@@ -776,7 +844,8 @@ void markLatinSpans(std::vector<Atom> &atoms, const SourceText *source)
             markWordsAndDirectives(Span(atoms, chunk.begin, url, source));
             return;
         }
-        if (isKeptWhole(core) || isQuotedFileName(chunk, core) || isQuotedName(chunk, core)) {
+        if (isKeptWhole(core) || isQuotedFileName(chunk, core) || isQuotedName(chunk, core)
+            || isQualifiedName(core)) {
             core.keep(coreBegin, coreEnd);
             return;
         }

@@ -90,8 +90,13 @@ bool SourceText::containsWord(const QByteArray &word) const
 {
     if (word.isEmpty())
         return false;
+    // A word that starts or ends with no word character (%at, ::notify)
+    // has nothing to run into on that side.
+    const bool opensWord = isWordCharacterAt(word, 0);
+    const bool closesWord = isWordCharacterBefore(word, word.size());
     for (int at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
-        if (!isWordCharacterBefore(text, at) && !isWordCharacterAt(text, at + word.size()))
+        if (!(opensWord && isWordCharacterBefore(text, at))
+            && !(closesWord && isWordCharacterAt(text, at + word.size())))
             return true;
     }
     return false;

@@ -21,8 +21,9 @@ public:
     void append(const char *escaped, int size);
     bool isEmpty() const { return text.isEmpty(); }
 
-    // Whether the UTF-8 word stands in the text whole: no letter, digit or
-    // underscore right before or after it.
+    // Whether the UTF-8 word stands in the text whole: where it starts or
+    // ends with a letter, digit or underscore, no such character right
+    // before or after it.
     bool containsWord(const QByteArray &word) const;
     // Whether the text has a tag of that name (<b>, </b>, <a href=…>).
     bool hasTag(const QByteArray &name) const;

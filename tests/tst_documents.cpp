@@ -205,6 +205,14 @@ void TestDocuments::keepsWhatMustStayLatin_data()
     QTest::newRow("units after a number or a directive")
         << QByteArray("%u Mb/s, 12 kHz, 100ms i 2TB") << QByteArray("%u Mb/s, 12 kHz, 100ms и 2TB");
     QTest::newRow("unit alone converts") << QByteArray("pt i ms") << QByteArray("пт и мс");
+    QTest::newRow("units of measure after a directive")
+        << QByteArray("%s kg, %s km/h, 3 m² i %s in") << QByteArray("%s kg, %s km/h, 3 m² и %s ин");
+    QTest::newRow("extension alone") << QByteArray("(.zip), „.desktop“ i .tar.gz, ali .Ne i .5")
+                                     << QByteArray("(.zip), „.desktop“ и .tar.gz, али .Не и .5");
+    QTest::newRow("Lisp directive outside a catalogue converts")
+        << QByteArray("Karta ~a") << QByteArray("Карта ~а");
+    QTest::newRow("qualified name outside a catalogue converts")
+        << QByteArray("default:LTR") << QByteArray("дефаулт:ЛТР");
     QTest::newRow("Del alone converts") << QByteArray("Del") << QByteArray("Дел");
     QTest::newRow("comma list of wildcards")
         << QByteArray("(*.ppd,*.PPD)") << QByteArray("(*.ppd,*.PPD)");
@@ -356,6 +364,20 @@ void TestDocuments::convertsFormats_data()
         << Format::Po << forward
         << QByteArray("msgid \"\\\"none\\\" or \\\"list\\\"\"\nmsgstr \"„none“ ili „lista“\"\n")
         << QByteArray("msgid \"\\\"none\\\" or \\\"list\\\"\"\nmsgstr \"„none“ или „листа“\"\n");
+    QTest::newRow("po: Lisp directive of the msgid stays")
+        << Format::Po << forward
+        << QByteArray("msgid \"Card ~a, row ~:d\"\nmsgstr \"Karta ~a, red ~:d, ~s\"\n")
+        << QByteArray("msgid \"Card ~a, row ~:d\"\nmsgstr \"Карта ~a, ред ~:d, ~с\"\n");
+    QTest::newRow("po: directive's letters after it convert")
+        << Format::Po << forward << QByteArray("msgid \"%2im\"\nmsgstr \"%2im\"\n")
+        << QByteArray("msgid \"%2im\"\nmsgstr \"%2iм\"\n");
+    QTest::newRow("po: qualified names of the msgid stay")
+        << Format::Po << forward
+        << QByteArray("msgid \"default:LTR rdfs:Resource ::notify Gst.Fraction\"\n"
+                      "msgstr \"default:LTR, „rdfs:Resource“ (::notify) Gst.Fraction sr:Naslov\"\n")
+        << QByteArray(
+               "msgid \"default:LTR rdfs:Resource ::notify Gst.Fraction\"\n"
+               "msgstr \"default:LTR, „rdfs:Resource“ (::notify) Gst.Fraction ср:Наслов\"\n");
     QTest::newRow("po: tag of the msgid stays")
         << Format::Po << forward << QByteArray("msgid \"<b>bold</b>\"\nmsgstr \"<b>da</b>\"\n")
         << QByteArray("msgid \"<b>bold</b>\"\nmsgstr \"<b>да</b>\"\n");
