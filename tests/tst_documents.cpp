@@ -209,6 +209,11 @@ void TestDocuments::keepsWhatMustStayLatin_data()
         << QByteArray("%s kg, %s km/h, 3 m² i %s in") << QByteArray("%s kg, %s km/h, 3 m² и %s ин");
     QTest::newRow("extension alone") << QByteArray("(.zip), „.desktop“ i .tar.gz, ali .Ne i .5")
                                      << QByteArray("(.zip), „.desktop“ и .tar.gz, али .Не и .5");
+    QTest::newRow("kept spans after a long plain run")
+        << QByteArray("ovo je dugačak red običnog teksta bez ičega što ostaje latinicom, "
+                      "sve dok ne dođe (.zip) ili %s km/h ili Ctrl+S")
+        << QByteArray("ово је дугачак ред обичног текста без ичега што остаје латиницом, "
+                      "све док не дође (.zip) или %s km/h или Ctrl+S");
     QTest::newRow("Lisp directive outside a catalogue converts")
         << QByteArray("Karta ~a") << QByteArray("Карта ~а");
     QTest::newRow("qualified name outside a catalogue converts")
