@@ -196,7 +196,14 @@ void PoConverter::writeTranslation(QByteArray &out)
 {
     if (contentEnds.empty())
         return;
-    if (contentEnds.size() == 1) {
+    if (source.isQuotedValue(contents)) {
+        // A quoted value that the translation copies whole, as the defaults
+        // of GSettings schemas are ('Monospace 12', ['UTF-8']), is what the
+        // program parses: 'Моноспаце 12' would name no font.
+        converted = contents;
+        convertedEnds = contentEnds;
+        writeConvertedPieces(out);
+    } else if (contentEnds.size() == 1) {
         // One string, as most are: converted straight into place.
         out.append(frames.constData(), frameCuts[0]);
         text.convertWhole(contents.constData(), contents.size(), out);
@@ -215,6 +222,11 @@ void PoConverter::writeTranslation(QByteArray &out)
 void PoConverter::writePieces(QByteArray &out)
 {
     text.convertPieces(contents, contentEnds, converted, convertedEnds);
+    writeConvertedPieces(out);
+}
+
+void PoConverter::writeConvertedPieces(QByteArray &out)
+{
     int frame = 0;
     int content = 0;
     for (std::size_t i = 0; i < convertedEnds.size(); ++i) {

@@ -34,6 +34,7 @@ private:
     bool takeString(const QByteArray &line, int quote, const QByteArray &ending, QByteArray &out);
     void writeTranslation(QByteArray &out);
     void writePieces(QByteArray &out);
+    void writeConvertedPieces(QByteArray &out);
     bool convertHeaderString(const QByteArray &content, QByteArray &out);
     bool expectTranslationDone();
 

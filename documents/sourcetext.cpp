@@ -58,6 +58,28 @@ char unescaped(char c)
     }
 }
 
+QByteArray unescape(const char *escaped, int size)
+{
+    QByteArray text;
+    for (int i = 0; i < size; ++i) {
+        if (escaped[i] == '\\' && i + 1 < size)
+            text += unescaped(escaped[++i]);
+        else
+            text += escaped[i];
+    }
+    return text;
+}
+
+bool isQuoted(const QByteArray &text)
+{
+    if (text.size() < 2)
+        return false;
+    const char first = text.front();
+    const char last = text.back();
+    return (first == '\'' && last == '\'') || (first == '"' && last == '"')
+        || (first == '[' && last == ']');
+}
+
 } // namespace
 
 QByteArray tagName(const char *tag, int size)
@@ -78,12 +100,7 @@ void SourceText::clear()
 
 void SourceText::append(const char *escaped, int size)
 {
-    for (int i = 0; i < size; ++i) {
-        if (escaped[i] == '\\' && i + 1 < size)
-            text += unescaped(escaped[++i]);
-        else
-            text += escaped[i];
-    }
+    text += unescape(escaped, size);
 }
 
 bool SourceText::containsWord(const QByteArray &word) const
@@ -100,6 +117,11 @@ bool SourceText::containsWord(const QByteArray &word) const
             return true;
     }
     return false;
+}
+
+bool SourceText::isQuotedValue(const QByteArray &escaped) const
+{
+    return isQuoted(text) && unescape(escaped.constData(), escaped.size()) == text;
 }
 
 // Asked only for the few translations with tags: the text is read anew.

@@ -25,6 +25,10 @@ public:
     // ends with a letter, digit or underscore, no such character right
     // before or after it.
     bool containsWord(const QByteArray &word) const;
+    // Whether the text is a value in quotes or brackets ('Sans 12',
+    // ['UTF-8']) and the translation, escaped as a catalogue writes it,
+    // is the same.
+    bool isQuotedValue(const QByteArray &escaped) const;
     // Whether the text has a tag of that name (<b>, </b>, <a href=…>).
     bool hasTag(const QByteArray &name) const;
 

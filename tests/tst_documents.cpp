@@ -383,6 +383,20 @@ void TestDocuments::convertsFormats_data()
         << QByteArray(
                "msgid \"default:LTR rdfs:Resource ::notify Gst.Fraction\"\n"
                "msgstr \"default:LTR, „rdfs:Resource“ (::notify) Gst.Fraction ср:Наслов\"\n");
+    QTest::newRow("po: a quoted value copied whole from the msgid stays")
+        << Format::Po << forward
+        << QByteArray("msgid \"'Monospace 12'\"\nmsgstr \"'Monospace 12'\"\n\n"
+                      "msgid \"'Unnamed'\"\nmsgstr \"'Neimenovano'\"\n\n"
+                      "msgid \"Sans 12\"\nmsgstr \"Sans 12\"\n")
+        << QByteArray("msgid \"'Monospace 12'\"\nmsgstr \"'Monospace 12'\"\n\n"
+                      "msgid \"'Unnamed'\"\nmsgstr \"'Неименовано'\"\n\n"
+                      "msgid \"Sans 12\"\nmsgstr \"Санс 12\"\n");
+    QTest::newRow("po: a quoted value in strings copied from the msgid stays")
+        << Format::Po << forward
+        << QByteArray(
+               "msgid \"['UTF-8', 'CURRENT']\"\nmsgstr \"\"\n\"['UTF-8', \"\n\"'CURRENT']\"\n")
+        << QByteArray(
+               "msgid \"['UTF-8', 'CURRENT']\"\nmsgstr \"\"\n\"['UTF-8', \"\n\"'CURRENT']\"\n");
     QTest::newRow("po: tag of the msgid stays")
         << Format::Po << forward << QByteArray("msgid \"<b>bold</b>\"\nmsgstr \"<b>da</b>\"\n")
         << QByteArray("msgid \"<b>bold</b>\"\nmsgstr \"<b>да</b>\"\n");
