@@ -35,6 +35,8 @@ private slots:
     void matchesScalarOnRealText();
     void matchesScalarOnTextKinds_data();
     void matchesScalarOnTextKinds();
+    void matchesScalarAroundExtendedKeys_data();
+    void matchesScalarAroundExtendedKeys();
     void findsPlantedFault_data();
     void findsPlantedFault();
 
@@ -365,6 +367,53 @@ void TestVectorPasses::matchesScalarOnTextKinds()
         QCOMPARE(convertWhole(bytes), scalarUtf8(bytes));
         QCOMPARE(Transliteration::latinToCyrillic(text), scalarUtf16(text));
     }
+}
+
+// The keys of Latin Extended-A are found by a hash of one byte, which other
+// characters share: every character that could be taken for one of them,
+// after a letter that starts a pair, from lanes of each parity and
+// remainder of three.
+void TestVectorPasses::matchesScalarAroundExtendedKeys_data()
+{
+    QTest::addColumn<VectorLevel>("level");
+    QTest::addColumn<int>("shift");
+    const QList<VectorLevel> levels = Transliteration::availableVectorLevels();
+    if (levels.size() == 1)
+        QSKIP("this build or processor has no vector level");
+    for (VectorLevel level : levels.mid(1)) {
+        for (int shift = 0; shift < 3; ++shift) {
+            const QByteArray name = Transliteration::vectorLevelName(level).toLatin1()
+                + ", shifted by " + QByteArray::number(shift);
+            QTest::newRow(name.constData()) << level << shift;
+        }
+    }
+}
+
+// In UTF-8 every lead C4 or C5 with every two bytes after it; in UTF-16
+// every unit.
+void TestVectorPasses::matchesScalarAroundExtendedKeys()
+{
+    QFETCH(VectorLevel, level);
+    QFETCH(int, shift);
+    QByteArray bytes(shift, ' ');
+    for (const char lead : { '\xc4', '\xc5' }) {
+        for (int second = 0; second < 256; ++second) {
+            for (int third = 0; third < 256; ++third) {
+                const char record[] = { 'd', lead, char(second), char(third) };
+                bytes.append(record, int(sizeof record));
+            }
+        }
+    }
+    QString text(shift, QLatin1Char(' '));
+    for (int unit = 0; unit < 0x10000; ++unit) {
+        const QChar record[] = { u'd', QChar(char16_t(unit)), u'a' };
+        text.append(record, int(std::size(record)));
+    }
+    const QByteArray expectedBytes = scalarUtf8(bytes);
+    const QString expectedText = scalarUtf16(text);
+    QVERIFY(Transliteration::setVectorLevel(level));
+    QCOMPARE(convertWhole(bytes), expectedBytes);
+    QCOMPARE(Transliteration::latinToCyrillic(text), expectedText);
 }
 
 void TestVectorPasses::findsPlantedFault_data()

@@ -59,6 +59,14 @@ struct Avx2
     }
     static std::uint32_t mask(Vector v) { return std::uint32_t(_mm256_movemask_epi8(v)); }
 
+    // Each pair of bytes shifted right as one 16-bit number: each byte's
+    // top bits take the low bits of the byte after it.
+    template<int bits>
+    static Vector shiftBitsRight(Vector v)
+    {
+        return _mm256_srli_epi16(v, bits);
+    }
+
     // Each byte's high half.
     static Vector highHalves(Vector v)
     {

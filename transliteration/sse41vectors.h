@@ -54,6 +54,14 @@ struct Sse41
     static Vector blend(Vector a, Vector b, Vector takeB) { return _mm_blendv_epi8(a, b, takeB); }
     static std::uint32_t mask(Vector v) { return std::uint32_t(_mm_movemask_epi8(v)); }
 
+    // Each pair of bytes shifted right as one 16-bit number: each byte's
+    // top bits take the low bits of the byte after it.
+    template<int bits>
+    static Vector shiftBitsRight(Vector v)
+    {
+        return _mm_srli_epi16(v, bits);
+    }
+
     // Each byte's high half.
     static Vector highHalves(Vector v)
     {

@@ -82,9 +82,9 @@ struct VectorPass
 
     alignas(width) static constexpr Wide<64> asciiLetter = widenQuarters(tables.asciiLetter);
     alignas(width) static constexpr Wide<64> asciiPairRole = widenQuarters(tables.asciiPairRole);
-    alignas(width) static constexpr Wide<64> extendedLetter = widenQuarters(tables.extendedLetter);
-    alignas(width) static constexpr Wide<64> extendedPairRole = widenQuarters(
-        tables.extendedPairRole);
+    alignas(width) static constexpr Wide<16> extendedKey = widen(tables.extendedKey);
+    alignas(width) static constexpr Wide<16> extendedLetter = widen(tables.extendedLetter);
+    alignas(width) static constexpr Wide<16> extendedPairRole = widen(tables.extendedPairRole);
 
     struct WideChoice
     {
@@ -165,12 +165,29 @@ struct VectorPass
         return code;
     }
 
-    // The lanes whose entry of a Latin Extended-A table has the lead
-    // `leadIsC5` tells.
-    static V sameLead(V entry, V leadIsC5)
+    // A key of Latin Extended-A, in each of the lanes `candidates` names, by
+    // its extended byte (VectorTables::extendedByteOf): its code, and its
+    // class where it ends pairs; 0 in the other lanes.
+    struct Extended
     {
-        return Level::equal(Level::bitAnd(entry, splat<VectorTables::leadC5>()),
-                            Level::bitAnd(leadIsC5, splat<VectorTables::leadC5>()));
+        V code;
+        V secondClass;
+    };
+    static Extended findExtended(V extendedByte, V candidates)
+    {
+        // The neighbouring lane's bits that the shift brings in go no lower
+        // than bit 6.
+        const V slot = Level::bitAnd(
+            Level::bitXor(extendedByte, Level::template shiftBitsRight<2>(extendedByte)),
+            splat<0x0F>());
+        const V found = Level::bitAnd(
+            candidates,
+            Level::equal(Level::shuffle(Level::loadAligned(extendedKey.data()), slot),
+                         extendedByte));
+        return {
+            Level::bitAnd(found, Level::shuffle(Level::loadAligned(extendedLetter.data()), slot)),
+            Level::bitAnd(found, Level::shuffle(Level::loadAligned(extendedPairRole.data()), slot))
+        };
     }
 
     static V isNonZero(V v) { return Level::bitNot(Level::equal(v, Level::zero())); }
@@ -213,19 +230,15 @@ struct VectorPass
             const V letter = Level::bitAnd(isAscii, lookup64(asciiLetter, asciiIndex));
             const V role = Level::bitAnd(isAscii, lookup64(asciiPairRole, asciiIndex));
 
-            // A letter of two bytes starting here, looked up by its second byte.
-            const Index extendedIndex(Level::bitAnd(b1, splat<0x3F>()));
-            const V extendedStart = Level::bitAnd(
-                isLead, Level::equal(Level::bitAnd(b1, splat<0xC0>()), splat<0x80>()));
-            const V leadIsC5 = Level::equal(b0, splat<0xC5>());
-            const V extendedEntry = lookup64(extendedLetter, extendedIndex);
-            const V extended
-                = Level::bitAnd(Level::bitAnd(extendedStart, sameLead(extendedEntry, leadIsC5)),
-                                Level::bitAnd(extendedEntry, splat<0x7F>()));
-            const V extendedRole = lookup64(extendedPairRole, extendedIndex);
-            const V extendedClass = Level::bitAnd(
-                Level::bitAnd(extendedStart, sameLead(extendedRole, leadIsC5)),
-                Level::bitAnd(extendedRole, splat<VectorTables::secondClassBits>()));
+            // A letter of two bytes starting here, by its continuation byte
+            // (from 0x80 to 0xBF, which the signed comparison tells) with bit
+            // 6 set where the lead is C5.
+            const V isContinuation = Level::greater(splat<0xC0>(), b1);
+            const Extended found = findExtended(
+                Level::bitXor(b1, Level::bitAnd(Level::equal(b0, splat<0xC5>()), splat<0x40>())),
+                Level::bitAnd(isLead, isContinuation));
+            const V extended = found.code;
+            const V extendedClass = found.secondClass;
 
             // The class of the letter after each byte, of one byte or of two.
             const V nextClass = Level::shiftLanesOut(Level::bitOr(
@@ -310,16 +323,9 @@ struct VectorPass
             const Index asciiIndex(Level::subtract(low, splat<0x40>()));
             const V letter = Level::bitAnd(ascii, lookup64(asciiLetter, asciiIndex));
             const V role = Level::bitAnd(ascii, lookup64(asciiPairRole, asciiIndex));
-            const Index extendedIndex(Level::bitAnd(low, splat<0x3F>()));
-            const V leadIsC5 = extendedLeadIsC5(low);
-            const V extendedEntry = lookup64(extendedLetter, extendedIndex);
-            const V extendedCode
-                = Level::bitAnd(Level::bitAnd(extended, sameLead(extendedEntry, leadIsC5)),
-                                Level::bitAnd(extendedEntry, splat<0x7F>()));
-            const V extendedRole = lookup64(extendedPairRole, extendedIndex);
-            const V extendedClass = Level::bitAnd(
-                Level::bitAnd(extended, sameLead(extendedRole, leadIsC5)),
-                Level::bitAnd(extendedRole, splat<VectorTables::secondClassBits>()));
+            const Extended found = findExtended(Level::bitOr(low, splat<0x80>()), extended);
+            const V extendedCode = found.code;
+            const V extendedClass = found.secondClass;
 
             const V nextClass = Level::shiftLanesOut(Level::bitOr(
                 Level::bitAnd(role, splat<VectorTables::secondClassBits>()), extendedClass));
@@ -343,12 +349,6 @@ struct VectorPass
     {
         return Level::bitAnd(Level::equal(high, splat<1>()),
                              Level::equal(Level::bitAnd(low, splat<0x80>()), Level::zero()));
-    }
-
-    // From U+0140 on, a letter's UTF-8 lead is C5.
-    static V extendedLeadIsC5(V low)
-    {
-        return Level::equal(Level::bitAnd(low, splat<0x40>()), splat<0x40>());
     }
 };
 

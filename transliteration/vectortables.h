@@ -18,17 +18,17 @@ namespace Transliteration {
 // that breaks one stops the build.
 //
 // A letter's code is its replacement's offset from U+0400 plus one, so that 0
-// stands for "no replacement" and a code fits in seven bits. Keys are found
-// through two 64-entry tables, four shuffles each: an ASCII key by its code
-// point minus 0x40, a key of Latin Extended-A (two bytes in UTF-8, lead C4 or
-// C5) by the low six bits of its code point, with bit 7 of the entry telling
-// the lead (set for C5, U+0140 to U+017F).
+// stands for "no replacement" and a code fits in seven bits. ASCII keys are
+// found through 64-entry tables, four shuffles each, by their code point
+// minus 0x40. The few keys of Latin Extended-A (two bytes in UTF-8, lead C4
+// or C5) are found through 16-entry tables, one shuffle each, by a hash of
+// their extended byte (extendedByteOf): a table of the extended bytes tells
+// whether the character in a slot is the key that the slot holds.
 struct VectorTables
 {
     using Table64 = std::array<std::uint8_t, 64>;
     using Table16 = std::array<std::uint8_t, 16>;
 
-    static constexpr std::uint8_t leadC5 = 0x80;
     static constexpr std::uint8_t firstIdBits = 0x0F;
     static constexpr std::uint8_t secondClassBits = 0x70;
     static constexpr std::size_t maxSecondClasses = 7;
@@ -40,11 +40,12 @@ struct VectorTables
     // the low four bits, the class (1 to 7) of a letter that ends one in the
     // next three.
     Table64 asciiPairRole{};
-    // Latin Extended-A by its low six bits: the letter's code, and the lead.
-    Table64 extendedLetter{};
-    // Latin Extended-A by its low six bits: the class of a letter that ends a
-    // pair (bits 4 to 6), and the lead.
-    Table64 extendedPairRole{};
+    // Latin Extended-A by the hash of its extended byte: the extended byte of
+    // the key in the slot (0 for none, which no extended byte is), the
+    // letter's code, and the class of a letter that ends a pair (bits 4 to 6).
+    Table16 extendedKey{};
+    Table16 extendedLetter{};
+    Table16 extendedPairRole{};
     // The pairs by the id of their first letter: for each first letter, up
     // to maxChoices of them, each as the class its second must have (in bits
     // 4 to 6) and the pair's code.
@@ -85,6 +86,19 @@ struct VectorTables
     static constexpr bool isAsciiKey(char16_t c) { return c >= 0x40 && c < 0x80; }
     static constexpr bool isExtendedKey(char16_t c) { return c >= 0x100 && c < 0x180; }
 
+    // A character of U+0100 to U+017F as one byte from 0x80 to 0xFF: its low
+    // seven bits and bit 7. In UTF-8 it is the continuation byte with bit 6
+    // set where the lead is C5.
+    static constexpr std::uint8_t extendedByteOf(char16_t c)
+    {
+        return static_cast<std::uint8_t>(0x80 | (c & 0x7F));
+    }
+    // The slot of an extended byte, which the kernels compute the same way.
+    static constexpr std::uint8_t slotOf(std::uint8_t extendedByte)
+    {
+        return (extendedByte ^ extendedByte >> 2) & 0x0F;
+    }
+
 private:
     static constexpr std::uint8_t codeOf(char16_t cyrillic)
     {
@@ -94,17 +108,23 @@ private:
         return static_cast<std::uint8_t>(cyrillic - 0x400 + 1);
     }
 
-    static constexpr std::uint8_t leadOf(char16_t c) { return c >= 0x140 ? leadC5 : 0; }
+    // The slot of a key of Latin Extended-A, which it may have to itself.
+    constexpr std::uint8_t claimSlot(char16_t key)
+    {
+        const std::uint8_t byte = extendedByteOf(key);
+        const std::uint8_t slot = slotOf(byte);
+        if (extendedKey[slot] != 0 && extendedKey[slot] != byte)
+            throw "two keys of Latin Extended-A share a slot of the hash";
+        extendedKey[slot] = byte;
+        return slot;
+    }
 
     constexpr void addLetter(char16_t latin, char16_t cyrillic)
     {
         if (isAsciiKey(latin)) {
             asciiLetter[latin - 0x40] = codeOf(cyrillic);
         } else if (isExtendedKey(latin)) {
-            std::uint8_t &entry = extendedLetter[latin & 0x3F];
-            if (entry != 0)
-                throw "two keys of Latin Extended-A share their low six bits";
-            entry = codeOf(cyrillic) | leadOf(latin);
+            extendedLetter[claimSlot(latin)] = codeOf(cyrillic);
         } else {
             throw "a key lies outside ASCII 0x40 to 0x7F and Latin Extended-A";
         }
@@ -132,7 +152,7 @@ private:
             if (isAsciiKey(second))
                 asciiPairRole[second - 0x40] |= role;
             else if (isExtendedKey(second))
-                extendedPairRole[second & 0x3F] = role | leadOf(second);
+                extendedPairRole[claimSlot(second)] = role;
             else
                 throw "a pair ends with a letter outside ASCII and Latin Extended-A";
         }
@@ -169,8 +189,8 @@ private:
     {
         if (isAsciiKey(c))
             return (asciiPairRole[c - 0x40] & secondClassBits) >> 4;
-        if (isExtendedKey(c) && (extendedPairRole[c & 0x3F] & leadC5) == leadOf(c))
-            return (extendedPairRole[c & 0x3F] & secondClassBits) >> 4;
+        if (isExtendedKey(c) && extendedKey[slotOf(extendedByteOf(c))] == extendedByteOf(c))
+            return (extendedPairRole[slotOf(extendedByteOf(c))] & secondClassBits) >> 4;
         return 0;
     }
 
