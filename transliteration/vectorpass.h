@@ -30,9 +30,7 @@ struct VectorPass
     static constexpr int width = Level::width;
 
     // Each 16-entry table repeated in every 16 bytes of a vector, so that a
-    // step loads it whole, and every constant a step uses read from memory,
-    // which costs one load where building it in a register costs three
-    // instructions.
+    // step loads it whole.
     template<std::size_t entries>
     using Wide = std::array<Byte, entries / 16 * width>;
 
@@ -62,56 +60,89 @@ struct VectorPass
         return lanes;
     }
 
-    template<Byte byte>
-    alignas(width) static constexpr std::array<Byte, width> filled = fill(byte);
-
-    template<Byte byte>
-    static V splat()
-    {
-        return Level::loadAligned(fromMemory(filled<byte>.data()));
-    }
-
-    // The address of a constant, hidden from the compiler, which would
-    // otherwise see the constant and build it from immediates wherever it
-    // runs out of registers to keep it in.
-    static const Byte *fromMemory(const Byte *address)
-    {
-        asm("" : "+r"(address));
-        return address;
-    }
-
-    alignas(width) static constexpr Wide<64> asciiLetter = widenQuarters(tables.asciiLetter);
-    alignas(width) static constexpr Wide<64> asciiPairRole = widenQuarters(tables.asciiPairRole);
-    alignas(width) static constexpr Wide<16> extendedKey = widen(tables.extendedKey);
-    alignas(width) static constexpr Wide<16> extendedLetter = widen(tables.extendedLetter);
-    alignas(width) static constexpr Wide<16> extendedPairRole = widen(tables.extendedPairRole);
-
     struct WideChoice
     {
         Wide<16> secondClass;
         Wide<16> code;
     };
-    static constexpr std::array<WideChoice, VectorTables::maxChoices> widenChoices()
-    {
-        std::array<WideChoice, VectorTables::maxChoices> wide{};
-        for (std::size_t c = 0; c < wide.size(); ++c)
-            wide[c]
-                = { widen(tables.pairChoices[c].secondClass), widen(tables.pairChoices[c].code) };
-        return wide;
-    }
-    alignas(width) static constexpr std::array<
-        WideChoice, VectorTables::maxChoices> pairChoices = widenChoices();
 
-    alignas(width) static constexpr Wide<16> keyByteHigh = widen(tables.keyByteHigh);
-    alignas(width) static constexpr Wide<16> keyByteLow = widen(tables.keyByteLow);
+    // The last two lanes, which only look ahead.
+    static constexpr std::array<Byte, width> makeLookAheadLanes()
+    {
+        std::array<Byte, width> lanes{};
+        lanes[width - 2] = lanes[width - 1] = 0xFF;
+        return lanes;
+    }
+
+    // Every table and constant that a step reads, in one object, so that a
+    // kernel takes one address for all of them (see inMemory()).
+    struct Constants
+    {
+        std::array<std::array<Byte, width>, 256> filled;
+        Wide<64> asciiLetter;
+        Wide<64> asciiPairRole;
+        Wide<16> extendedKey;
+        Wide<16> extendedLetter;
+        Wide<16> extendedPairRole;
+        std::array<WideChoice, VectorTables::maxChoices> pairChoices;
+        Wide<16> keyByteHigh;
+        Wide<16> keyByteLow;
+        std::array<Byte, width> lookAheadLanes;
+    };
+
+    static constexpr Constants makeConstants()
+    {
+        Constants made{};
+        for (std::size_t byte = 0; byte < made.filled.size(); ++byte)
+            made.filled[byte] = fill(static_cast<Byte>(byte));
+        made.asciiLetter = widenQuarters(tables.asciiLetter);
+        made.asciiPairRole = widenQuarters(tables.asciiPairRole);
+        made.extendedKey = widen(tables.extendedKey);
+        made.extendedLetter = widen(tables.extendedLetter);
+        made.extendedPairRole = widen(tables.extendedPairRole);
+        for (std::size_t c = 0; c < made.pairChoices.size(); ++c)
+            made.pairChoices[c]
+                = { widen(tables.pairChoices[c].secondClass), widen(tables.pairChoices[c].code) };
+        made.keyByteHigh = widen(tables.keyByteHigh);
+        made.keyByteLow = widen(tables.keyByteLow);
+        made.lookAheadLanes = makeLookAheadLanes();
+        return made;
+    }
+
+    alignas(width) static constexpr Constants constants = makeConstants();
+
+    // The constants' address, hidden from the compiler, which would otherwise
+    // see each constant and build it from immediates wherever it runs out of
+    // registers to keep it in (three instructions where a load is one), and
+    // takes a hidden address again in every step where each constant has
+    // its own. A step reads each constant at an offset from this one.
+    static const Constants &inMemory()
+    {
+        const Constants *address = &constants;
+        asm("" : "+r"(address));
+        return *address;
+    }
+
+    explicit VectorPass(const Constants &constantsInMemory)
+        : memory(constantsInMemory)
+    {
+    }
+
+    const Constants &memory;
+
+    template<Byte byte>
+    V splat() const
+    {
+        return Level::loadAligned(memory.filled[byte].data());
+    }
 
     // The lanes whose byte may begin a key: exactly the ASCII keys and the
     // leads of the others in UTF-8. The steps that have none are copied.
-    static V mayBeginKey(V bytes)
+    V mayBeginKey(V bytes) const
     {
-        const V high
-            = Level::shuffle(Level::loadAligned(keyByteHigh.data()), Level::highHalves(bytes));
-        const V low = Level::shuffle(Level::loadAligned(keyByteLow.data()),
+        const V high = Level::shuffle(Level::loadAligned(memory.keyByteHigh.data()),
+                                      Level::highHalves(bytes));
+        const V low = Level::shuffle(Level::loadAligned(memory.keyByteLow.data()),
                                      Level::bitAnd(bytes, splat<0x0F>()));
         return isNonZero(Level::bitAnd(high, low));
     }
@@ -121,13 +152,13 @@ struct VectorPass
     // as 0) for the quarters before the index's own.
     struct Index
     {
-        explicit Index(V index)
-            : quarters{ index, Level::subtract(index, splat<16>()),
-                        Level::subtract(index, splat<32>()), Level::subtract(index, splat<48>()) }
-        {
-        }
         V quarters[4];
     };
+    Index indexOf(V index) const
+    {
+        return { { index, Level::subtract(index, splat<16>()), Level::subtract(index, splat<32>()),
+                   Level::subtract(index, splat<48>()) } };
+    }
 
     // The entry of a 64-entry table for each index below 64; the lanes of
     // other indexes hold bytes of no meaning, which the caller masks. The
@@ -149,11 +180,11 @@ struct VectorPass
 
     // The code of the pair whose first letter has `firstId` and whose second
     // has `secondClass` (in bits 4 to 6), 0 if that is no pair.
-    static V pairCode(V firstId, V secondClass)
+    V pairCode(V firstId, V secondClass) const
     {
         V code = Level::zero();
         for (std::size_t c = 0; c < tables.choices; ++c) {
-            const WideChoice &choice = pairChoices[c];
+            const WideChoice &choice = memory.pairChoices[c];
             const V matches = Level::equal(
                 Level::shuffle(Level::loadAligned(choice.secondClass.data()), firstId),
                 secondClass);
@@ -173,7 +204,7 @@ struct VectorPass
         V code;
         V secondClass;
     };
-    static Extended findExtended(V extendedByte, V candidates)
+    Extended findExtended(V extendedByte, V candidates) const
     {
         // The neighbouring lane's bits that the shift brings in go no lower
         // than bit 6.
@@ -182,12 +213,13 @@ struct VectorPass
             splat<0x0F>());
         const V found = Level::bitAnd(
             candidates,
-            Level::equal(Level::shuffle(Level::loadAligned(extendedKey.data()), slot),
+            Level::equal(Level::shuffle(Level::loadAligned(memory.extendedKey.data()), slot),
                          extendedByte));
-        return {
-            Level::bitAnd(found, Level::shuffle(Level::loadAligned(extendedLetter.data()), slot)),
-            Level::bitAnd(found, Level::shuffle(Level::loadAligned(extendedPairRole.data()), slot))
-        };
+        return { Level::bitAnd(
+                     found, Level::shuffle(Level::loadAligned(memory.extendedLetter.data()), slot)),
+                 Level::bitAnd(
+                     found,
+                     Level::shuffle(Level::loadAligned(memory.extendedPairRole.data()), slot)) };
     }
 
     static V isNonZero(V v) { return Level::bitNot(Level::equal(v, Level::zero())); }
@@ -209,6 +241,11 @@ struct VectorPass
     // that the rest of the output covers.
     static const Byte *convertUtf8(const Byte *in, const Byte *end, Byte *&out)
     {
+        return VectorPass(inMemory()).convertUtf8Steps(in, end, out);
+    }
+
+    const Byte *convertUtf8Steps(const Byte *in, const Byte *end, Byte *&out) const
+    {
         constexpr int step = width - 2;
         Byte *o = out;
         // The lanes at the start of this step that the last step's keys took.
@@ -226,9 +263,9 @@ struct VectorPass
             // ASCII letters, from 0x40 to 0x7F.
             const V isAscii = Level::greater(b0, splat<0x3F>());
             const V isLead = Level::equal(Level::bitAnd(b0, splat<0xFE>()), splat<0xC4>());
-            const Index asciiIndex(Level::subtract(b0, splat<0x40>()));
-            const V letter = Level::bitAnd(isAscii, lookup64(asciiLetter, asciiIndex));
-            const V role = Level::bitAnd(isAscii, lookup64(asciiPairRole, asciiIndex));
+            const Index asciiIndex = indexOf(Level::subtract(b0, splat<0x40>()));
+            const V letter = Level::bitAnd(isAscii, lookup64(memory.asciiLetter, asciiIndex));
+            const V role = Level::bitAnd(isAscii, lookup64(memory.asciiPairRole, asciiIndex));
 
             // A letter of two bytes starting here, by its continuation byte
             // (from 0x80 to 0xBF, which the signed comparison tells) with bit
@@ -261,7 +298,7 @@ struct VectorPass
             // A key that starts in the last two lanes is found again by the
             // next step, which takes the same lanes for it.
             const V silent = Level::bitOr(Level::bitOr(taken, carried),
-                                          Level::loadAligned(lookAheadLanes.data()));
+                                          Level::loadAligned(memory.lookAheadLanes.data()));
             carried = Level::lastTwoLanesFirst(taken);
 
             const V code = Level::bitOr(
@@ -282,15 +319,6 @@ struct VectorPass
         return in + int((taken & 1) + (taken & taken >> 1 & 1));
     }
 
-    // The last two lanes, which only look ahead.
-    static constexpr std::array<Byte, width> makeLookAheadLanes()
-    {
-        std::array<Byte, width> lanes{};
-        lanes[width - 2] = lanes[width - 1] = 0xFF;
-        return lanes;
-    }
-    alignas(width) static constexpr std::array<Byte, width> lookAheadLanes = makeLookAheadLanes();
-
     // The same for UTF-16, `step` units at a time, looking at `width`: the
     // last lane only shows the second of a pair that starts before it. A
     // key's replacement is one unit, written in the key's place, and the
@@ -300,6 +328,11 @@ struct VectorPass
     // units are left, where a key may start; never writes past the units it
     // read.
     static const char16_t *convertUtf16(const char16_t *in, const char16_t *end, char16_t *&out)
+    {
+        return VectorPass(inMemory()).convertUtf16Steps(in, end, out);
+    }
+
+    const char16_t *convertUtf16Steps(const char16_t *in, const char16_t *end, char16_t *&out) const
     {
         constexpr int step = width - 1;
         constexpr std::uint64_t stepLanes = (std::uint64_t(1) << step) - 1;
@@ -320,9 +353,9 @@ struct VectorPass
                 continue;
             }
 
-            const Index asciiIndex(Level::subtract(low, splat<0x40>()));
-            const V letter = Level::bitAnd(ascii, lookup64(asciiLetter, asciiIndex));
-            const V role = Level::bitAnd(ascii, lookup64(asciiPairRole, asciiIndex));
+            const Index asciiIndex = indexOf(Level::subtract(low, splat<0x40>()));
+            const V letter = Level::bitAnd(ascii, lookup64(memory.asciiLetter, asciiIndex));
+            const V role = Level::bitAnd(ascii, lookup64(memory.asciiPairRole, asciiIndex));
             const Extended found = findExtended(Level::bitOr(low, splat<0x80>()), extended);
             const V extendedCode = found.code;
             const V extendedClass = found.secondClass;
@@ -345,7 +378,7 @@ struct VectorPass
     }
 
     // A code point from U+0100 to U+017F, as high and low bytes.
-    static V isExtended(V high, V low)
+    V isExtended(V high, V low) const
     {
         return Level::bitAnd(Level::equal(high, splat<1>()),
                              Level::equal(Level::bitAnd(low, splat<0x80>()), Level::zero()));
