@@ -57,6 +57,7 @@ struct Avx2
     {
         return _mm256_blendv_epi8(a, b, takeB);
     }
+    static bool isZero(Vector v) { return _mm256_testz_si256(v, v) != 0; }
     static std::uint32_t mask(Vector v) { return std::uint32_t(_mm256_movemask_epi8(v)); }
 
     // Each pair of bytes shifted right as one 16-bit number: each byte's

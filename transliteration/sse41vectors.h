@@ -52,6 +52,7 @@ struct Sse41
     static Vector greater(Vector a, Vector b) { return _mm_cmpgt_epi8(a, b); }
     static Vector subtract(Vector a, Vector b) { return _mm_sub_epi8(a, b); }
     static Vector blend(Vector a, Vector b, Vector takeB) { return _mm_blendv_epi8(a, b, takeB); }
+    static bool isZero(Vector v) { return _mm_testz_si128(v, v); }
     static std::uint32_t mask(Vector v) { return std::uint32_t(_mm_movemask_epi8(v)); }
 
     // Each pair of bytes shifted right as one 16-bit number: each byte's

@@ -136,15 +136,16 @@ struct VectorPass
         return Level::loadAligned(memory.filled[byte].data());
     }
 
-    // The lanes whose byte may begin a key: exactly the ASCII keys and the
-    // leads of the others in UTF-8. The steps that have none are copied.
+    // Not 0 in the lanes whose byte may begin a key: exactly the ASCII keys
+    // and the leads of the others in UTF-8. The steps that have none are
+    // copied.
     V mayBeginKey(V bytes) const
     {
         const V high = Level::shuffle(Level::loadAligned(memory.keyByteHigh.data()),
                                       Level::highHalves(bytes));
         const V low = Level::shuffle(Level::loadAligned(memory.keyByteLow.data()),
                                      Level::bitAnd(bytes, splat<0x0F>()));
-        return isNonZero(Level::bitAnd(high, low));
+        return Level::bitAnd(high, low);
     }
 
     // An index into a 64-entry table, and the same less 16, 32 and 48: the
@@ -252,11 +253,11 @@ struct VectorPass
         V carried = Level::zero();
         while (end - in >= width + 8) {
             const V b0 = Level::load(in);
+            in += step;
             const V b1 = Level::shiftLanesOut(b0);
-            if (Level::mask(Level::bitOr(mayBeginKey(b0), carried)) == 0) {
+            if (Level::isZero(Level::bitOr(mayBeginKey(b0), carried))) {
                 Level::store(o, b0);
                 o += step;
-                in += step;
                 continue;
             }
 
@@ -312,7 +313,6 @@ struct VectorPass
             const V low = Level::bitOr(splat<0x80>(), Level::bitAnd(offset, splat<0x3F>()));
             o = Level::writeInterleaved(Level::blend(b0, high, written), low, Level::bitNot(silent),
                                         written, o);
-            in += step;
         }
         out = o;
         const std::uint32_t taken = Level::mask(carried);
@@ -347,7 +347,7 @@ struct VectorPass
             const V extended = isExtended(high, low);
             const V mayBeKey = Level::bitOr(
                 Level::bitAnd(Level::equal(high, Level::zero()), mayBeginKey(low)), extended);
-            if (carried == 0 && Level::mask(mayBeKey) == 0) {
+            if (carried == 0 && Level::isZero(mayBeKey)) {
                 o = Level::writeUnits(units, stepLanes, o);
                 in += step;
                 continue;
