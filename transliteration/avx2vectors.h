@@ -143,7 +143,8 @@ struct Avx2
     static __m256i replaced(__m256i units, __m256i code)
     {
         const __m256i keep = _mm256_cmpeq_epi16(code, _mm256_setzero_si256());
-        return _mm256_blendv_epi8(_mm256_add_epi16(code, _mm256_set1_epi16(0x3FF)), units, keep);
+        return _mm256_blendv_epi8(_mm256_add_epi16(code, _mm256_set1_epi16(0x400 - 0x80)), units,
+                                  keep);
     }
 
     static char16_t *writeUnits(Units u, std::uint64_t keep, char16_t *out)

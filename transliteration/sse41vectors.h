@@ -116,7 +116,7 @@ struct Sse41
     static __m128i replaced(__m128i units, __m128i code)
     {
         const __m128i keep = _mm_cmpeq_epi16(code, _mm_setzero_si128());
-        return _mm_blendv_epi8(_mm_add_epi16(code, _mm_set1_epi16(0x3FF)), units, keep);
+        return _mm_blendv_epi8(_mm_add_epi16(code, _mm_set1_epi16(0x400 - 0x80)), units, keep);
     }
 
     // The units that `keep` names, packed together, and units of no meaning

@@ -225,6 +225,9 @@ struct VectorPass
 
     static V isNonZero(V v) { return Level::bitNot(Level::equal(v, Level::zero())); }
 
+    // The lanes that hold a code (see VectorTables), whose bit 7 is set.
+    static V hasCode(V code) { return Level::greater(Level::zero(), code); }
+
     // Moves through the input `step` bytes at a time, looking at `width`: the
     // last two lanes only show the rest of a key that starts before them.
     // Within a step every byte's part is decided at once: a key's whole
@@ -284,15 +287,15 @@ struct VectorPass
             const V pair
                 = pairCode(Level::bitAnd(role, splat<VectorTables::firstIdBits>()), nextClass);
 
-            const V pairs = isNonZero(pair);
+            const V pairs = hasCode(pair);
             const V longPairs
                 = Level::bitAnd(pairs, Level::shiftLanesOut(isNonZero(extendedClass)));
             const V afterPair = Level::shiftLanesIn(pairs);
             const V afterLongPair = Level::shiftLanesIn(longPairs);
             // A letter of two bytes that is itself the second of a pair is no letter of its own.
-            const V twoBytes = Level::bitAnd(isNonZero(extended), Level::bitNot(afterLongPair));
+            const V twoBytes = Level::bitAnd(hasCode(extended), Level::bitNot(afterLongPair));
             const V letters
-                = Level::bitAnd(isNonZero(letter), Level::bitNot(Level::bitOr(pairs, afterPair)));
+                = Level::bitAnd(hasCode(letter), Level::bitNot(Level::bitOr(pairs, afterPair)));
             const V taken
                 = Level::bitOr(Level::bitOr(afterPair, Level::shiftLanesIn(afterLongPair)),
                                Level::shiftLanesIn(twoBytes));
@@ -305,12 +308,12 @@ struct VectorPass
             const V code = Level::bitOr(
                 pair,
                 Level::bitOr(Level::bitAnd(twoBytes, extended), Level::bitAnd(letters, letter)));
-            const V written = Level::bitAnd(isNonZero(code), Level::bitNot(silent));
-            // Offset from U+0400: D0 80 to D0 BF, then D1 80 to D1 9F.
-            const V offset = Level::subtract(code, splat<1>());
+            const V written = Level::bitAnd(hasCode(code), Level::bitNot(silent));
+            // Offset from U+0400: D0 80 to D0 BF, then D1 80 to D1 9F, the
+            // lead D1 where the code is 0xC0 or more.
             const V high = Level::bitOr(
-                splat<0xD0>(), Level::bitAnd(Level::greater(offset, splat<0x3F>()), splat<1>()));
-            const V low = Level::bitOr(splat<0x80>(), Level::bitAnd(offset, splat<0x3F>()));
+                splat<0xD0>(), Level::bitAnd(Level::greater(code, splat<0xBF>()), splat<1>()));
+            const V low = Level::bitAnd(code, splat<0xBF>());
             o = Level::writeInterleaved(Level::blend(b0, high, written), low, Level::bitNot(silent),
                                         written, o);
         }
@@ -364,7 +367,7 @@ struct VectorPass
                 Level::bitAnd(role, splat<VectorTables::secondClassBits>()), extendedClass));
             const V pair
                 = pairCode(Level::bitAnd(role, splat<VectorTables::firstIdBits>()), nextClass);
-            const V pairStarts = isNonZero(pair);
+            const V pairStarts = hasCode(pair);
             const V code = Level::blend(Level::bitOr(letter, extendedCode), pair, pairStarts);
 
             const std::uint64_t pairs = Level::mask(pairStarts);

@@ -17,8 +17,11 @@ namespace Transliteration {
 // property of the table that the passes rely on is checked here, and a table
 // that breaks one stops the build.
 //
-// A letter's code is its replacement's offset from U+0400 plus one, so that 0
-// stands for "no replacement" and a code fits in seven bits. ASCII keys are
+// A letter's code is its replacement's offset from U+0400 with bit 7 set, so
+// that 0 stands for "no replacement", a code's lanes are told by one signed
+// comparison and the blends and masks of the kernels read its bit 7 as the
+// lane's, and its low six bits are the low six of the second byte of the
+// replacement in UTF-8, whose bit 6 tells the lead. ASCII keys are
 // found through 64-entry tables, four shuffles each, by their code point
 // minus 0x40. The few keys of Latin Extended-A (two bytes in UTF-8, lead C4
 // or C5) are found through 16-entry tables, one shuffle each, by a hash of
@@ -105,7 +108,7 @@ private:
         if (cyrillic < 0x400 || cyrillic >= 0x460)
             throw "a replacement lies outside U+0400 to U+045F, two bytes in UTF-8 with lead D0 or "
                   "D1";
-        return static_cast<std::uint8_t>(cyrillic - 0x400 + 1);
+        return static_cast<std::uint8_t>(0x80 | (cyrillic - 0x400));
     }
 
     // The slot of a key of Latin Extended-A, which it may have to itself.
