@@ -22,6 +22,17 @@ using Byte = unsigned char;
 constexpr auto compressBytes = makeCompressShuffles<1>();
 constexpr auto compressUnits = makeCompressShuffles<2>();
 
+// How many entries each mask keeps, read where a POPCNT would need the mask
+// widened once more beside the shuffle's index.
+constexpr std::array<std::uint8_t, 256> countKept()
+{
+    std::array<std::uint8_t, 256> counts{};
+    for (std::size_t mask = 0; mask < counts.size(); ++mask)
+        counts[mask] = static_cast<std::uint8_t>(__builtin_popcount(unsigned(mask)));
+    return counts;
+}
+constexpr auto keptCounts = countKept();
+
 // Writes the bytes of an 8-byte group that `keep` names, packed together, and
 // 8 - popcount(keep) bytes of no meaning after them.
 Byte *writeGroup(__m128i group, unsigned keep, Byte *out)
@@ -29,7 +40,7 @@ Byte *writeGroup(__m128i group, unsigned keep, Byte *out)
     const __m128i shuffle
         = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(compressBytes[keep].data()));
     _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_shuffle_epi8(group, shuffle));
-    return out + __builtin_popcount(keep);
+    return out + keptCounts[keep];
 }
 
 // The two 8-byte groups of `groups`, the low one with the low 8 bits of `keep`.
@@ -46,7 +57,7 @@ char16_t *writeUnitGroup(__m128i group, unsigned keep, char16_t *out)
     const __m128i shuffle
         = _mm_loadu_si128(reinterpret_cast<const __m128i *>(compressUnits[keep].data()));
     _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_shuffle_epi8(group, shuffle));
-    return out + __builtin_popcount(keep);
+    return out + keptCounts[keep];
 }
 
 } // namespace
