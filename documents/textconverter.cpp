@@ -6,6 +6,7 @@
 #include "characterreferences.h"
 #include "sourcetext.h"
 #include "utf8decoding.h"
+#include "vectorlevel.h"
 #include "wordlist.h"
 
 #include <QChar>
@@ -144,6 +145,45 @@ constexpr std::array<unsigned char, 256> makePlainBitTable()
 }
 
 constexpr std::array<unsigned char, 256> plainBitTable = makePlainBitTable();
+
+// The look over many chunks at once (plainTextEnd()) reads a byte's plain
+// bits and three more: ASCII white space, which ends a chunk; what ends the
+// look, besides a rule byte: a digit, which a unit may follow, a '<', and
+// the UTF-8 leads of the other white space and of the quotes; and, from the
+// lists, what may start a kept word.
+enum SkipBits : unsigned char { spaceBit = 16, stopBit = 32, keptStartBit = 64 };
+static_assert(((spaceBit | stopBit | keptStartBit) & (ruleBit | closerBit | letterBit | capitalBit))
+                  == 0,
+              "the look's own bits are none of a chunk's plain bits");
+
+constexpr std::array<unsigned char, 256> makeSkipBitTable()
+{
+    std::array<unsigned char, 256> table = plainBitTable;
+    for (int byte = '\t'; byte <= '\r'; ++byte)
+        table[std::size_t(byte)] |= spaceBit;
+    table[' '] |= spaceBit;
+    for (int byte = '0'; byte <= '9'; ++byte)
+        table[std::size_t(byte)] |= stopBit;
+    for (const int byte : { int('<'), 0xC2, 0xE2, 0xE3 })
+        table[std::size_t(byte)] |= stopBit;
+    return table;
+}
+
+constexpr std::array<unsigned char, 256> skipBitTable = makeSkipBitTable();
+
+// The bytes that have one of `bits` in the table, as a vector step tests them.
+ByteSet makeByteSet(const std::array<unsigned char, 256> &table, unsigned bits)
+{
+    ByteSet set{};
+    for (int byte = 0; byte < 256; ++byte) {
+        if ((table[std::size_t(byte)] & bits) == 0)
+            continue;
+        const int high = byte >> 4;
+        unsigned char *const entry = high < 8 ? set.ascii : set.upper;
+        entry[byte & 0x0F] = static_cast<unsigned char>(entry[byte & 0x0F] | 1 << (high & 7));
+    }
+    return set;
+}
 
 // The chunk's bytes from `begin` to `end`, the first read as if after a
 // byte of no class.
@@ -488,7 +528,9 @@ TextConverter::Chunk TextConverter::findChunk(const char *data, int from, int si
 // Plain chunks and the white space between them go through the table as one
 // run: no pair forms across white space, and a Љ before it is decided as at
 // the end of a word, so the run converts as its chunks would one by one.
-// Escapes, tags and chunks with something to keep end the run.
+// Escapes, tags and chunks with something to keep end the run; a chunk
+// that the rules look at and that keeps nothing stays in it. Above the
+// scalar level, plainTextEnd() passes over the plain chunks many at a time.
 int TextConverter::process(const char *data, int size, bool atEnd, QByteArray &out)
 {
     int at = 0;
@@ -497,7 +539,18 @@ int TextConverter::process(const char *data, int size, bool atEnd, QByteArray &o
         if (runStart < at)
             convert(data + runStart, at - runStart, out);
     };
+    // Short of the end, a chunk that may start a kept word waits for the
+    // bytes that decide it.
+    const int plainLimit = atEnd ? size : size - keptWordLookahead;
+    // The scalar level looks at every chunk, the reference of the others.
+    const bool looksOverPlainText
+        = Transliteration::vectorLevel() != Transliteration::VectorLevel::Scalar;
     while (at < size) {
+        if (looksOverPlainText && !afterNumber) {
+            at = plainTextEnd(data, at, std::min(plainLimit, at + maxChunk), size);
+            if (at == size)
+                break;
+        }
         // ASCII white space is a separator of one byte with or without
         // escapes, and most separators are.
         const int separator
@@ -549,15 +602,94 @@ int TextConverter::process(const char *data, int size, bool atEnd, QByteArray &o
         // In a translation, a word in quotes may be a name the source has.
         const bool mayBeQuotedName = source != nullptr && data[at] != '(' && data[at] != '['
             && openerLength(data, size, at) > 0;
-        if (!chunk.isPlain || mayBeQuotedName) {
+        if ((!chunk.isPlain || mayBeQuotedName)
+            && (markChunk(data + at, chunk.end - at)
+                || !mayJoinRun(data, at, chunk.end, runStart))) {
             flushRun();
-            convertChunk(data + at, chunk.end - at, out);
+            writeAtoms(data + at, out);
             runStart = chunk.end;
         }
         at = chunk.end;
     }
     flushRun();
     return at;
+}
+
+// Where the plain text from `from`, a chunk's start, ends: after the last
+// white space before the first chunk that is not plain (isPlainChunk()),
+// that may start a kept word, or that may end in a number, and before
+// `limit`, at most maxChunk bytes on, so that no chunk before it is cut.
+// process() joins every chunk and white space before that end to its run
+// of plain text, one by one, and leaves afterNumber false; this look goes
+// over them with a table load and a few bit operations a byte, and no
+// branch on where a word ends. A chunk that starts with an ASCII letter
+// that starts an entry of a list is passed over when neither list has an
+// entry there, as keptWordLength() would find none; the vector step asks
+// the lists only where an entry starts with the chunk's first two bytes.
+int TextConverter::plainTextEnd(const char *data, int from, int limit, int size) const
+{
+    const unsigned char *const text = bytes(data);
+    static_assert(letterBit << 1 == capitalBit, "a letter's bit shifted marks a capital after it");
+    int end = from;
+    // The start reads as if after white space: a chunk starts there.
+    unsigned previous = spaceBit;
+    for (int i = from; i < limit; ++i) {
+        // The vector step, where there is one, goes on to the next byte
+        // that the loop must decide, with the loop's answer for every byte
+        // before it.
+        const PlainLook look = lookAhead(text, i, limit, end, previous);
+        if (look.at != i) {
+            i = look.at;
+            end = look.end;
+            previous = skipBits[text[i - 1]];
+            if (i == limit)
+                break;
+        }
+        const unsigned current = skipBits[text[i]];
+        const unsigned breaksPlain = (current & (ruleBit | stopBit))
+            | ((previous << 1) & current & capitalBit)
+            | ((previous & closerBit) != 0 && (current & (closerBit | spaceBit)) == 0 ? 1U : 0U);
+        const bool startsChunk = (previous & spaceBit) != 0;
+        if (breaksPlain != 0 || (startsChunk && (current & keptStartBit) != 0)) {
+            const bool startsNoEntry = breaksPlain == 0 && isAsciiLetter(data[i])
+                && userList->matchAt(data, size, i) == 0 && keyList->matchAt(data, size, i) == 0;
+            if (!startsNoEntry)
+                break;
+        }
+        if ((current & spaceBit) != 0)
+            end = i + 1;
+        previous = current;
+    }
+    return end;
+}
+
+PlainLook TextConverter::lookAhead(const unsigned char *text, int from, int limit, int end,
+                                   unsigned previous) const
+{
+#ifdef SLOVOPLET_AVX2_LOOK
+    if (Transliteration::vectorLevel() == Transliteration::VectorLevel::Avx2) {
+        const PlainLookCarry carry{ (previous & spaceBit) != 0, (previous & closerBit) != 0,
+                                    (previous & letterBit) != 0 };
+        return lookOverPlainTextAvx2(text, from, limit, end, carry, lookSets);
+    }
+#else
+    Q_UNUSED(text)
+    Q_UNUSED(limit)
+    Q_UNUSED(previous)
+#endif
+    return { from, end };
+}
+
+// Whether a chunk that keeps nothing may join the run of plain text before
+// it, as if it were plain: where white space or a '<' stands between the
+// two, no letter pair forms across and no capital reads the other's, so the
+// run converts as the two would apart. A chunk cut at maxChunk, which is
+// followed by the rest of its word, ends its run.
+bool TextConverter::mayJoinRun(const char *data, int at, int end, int runStart)
+{
+    const bool isAfterSpace
+        = runStart == at || data[at] == '<' || isAsciiSpace(bytes(data)[at - 1]);
+    return isAfterSpace && end - at < maxChunk - 3;
 }
 
 // The length of what stays as written at the start of a chunk, after its
@@ -610,7 +742,27 @@ void TextConverter::findKeptWordStarts()
         startsKeptWord[std::size_t(byte)] = isAsciiDigit(char(byte))
             || openerLength(reinterpret_cast<const char *>(&value), 1, 0) > 0 || byte == 0xC2
             || byte == 0xE2 || userList->mayStartWith(value) || keyList->mayStartWith(value);
+        skipBits[std::size_t(byte)] = skipBitTable[std::size_t(byte)]
+            | (startsKeptWord[std::size_t(byte)] ? keptStartBit : 0);
     }
+    lookSets.breaking = makeByteSet(skipBits, ruleBit | stopBit);
+    lookSets.closer = makeByteSet(skipBits, closerBit);
+    lookSets.letter = makeByteSet(skipBits, letterBit);
+    lookSets.capital = makeByteSet(skipBits, capitalBit);
+    lookSets.space = makeByteSet(skipBits, spaceBit);
+    lookSets.keptStart = makeByteSet(skipBits, keptStartBit);
+    std::array<unsigned char, 256> letterStarts{};
+    for (int byte = 0; byte < 256; ++byte) {
+        if (!isAsciiLetter(char(byte)) || !startsKeptWord[std::size_t(byte)])
+            continue;
+        letterStarts[std::size_t(byte)] = keptStartBit;
+        for (int second = 0; second < 256; ++second) {
+            const char pair[2] = { char(byte), char(second) };
+            if (userList->mayStartAt(pair, 2, 0) || keyList->mayStartAt(pair, 2, 0))
+                lookSets.listStarts.set(std::size_t(byte) << 8 | std::size_t(second));
+        }
+    }
+    lookSets.keptStartLetter = makeByteSet(letterStarts, keptStartBit);
 }
 
 // A translation's tag is markup when the text it translates has a tag of
@@ -623,11 +775,13 @@ bool TextConverter::isMarkup(const char *tag, int size) const
     return source->hasTag(tagName(tag, size));
 }
 
-void TextConverter::convertChunk(const char *data, int size, QByteArray &out)
+// Whether any atom of the chunk stays as written or is a reference.
+bool TextConverter::markChunk(const char *data, int size)
 {
     readAtoms(data, size);
     markLatinSpans(atoms, source);
-    writeAtoms(data, out);
+    return std::any_of(atoms.begin(), atoms.end(),
+                       [](const Atom &atom) { return atom.isKept || atom.isReference; });
 }
 
 void TextConverter::readAtoms(const char *data, int size)

@@ -7,6 +7,7 @@
 #include "characterreferences.h"
 #include "documentconverter.h"
 #include "latinspans.h"
+#include "plainlook.h"
 
 #include <array>
 #include <vector>
@@ -84,7 +85,13 @@ private:
     };
 
     Chunk findChunk(const char *data, int from, int size, bool atEnd) const;
-    void convertChunk(const char *data, int size, QByteArray &out);
+    int plainTextEnd(const char *data, int from, int limit, int size) const;
+    PlainLook lookAhead(const unsigned char *text, int from, int limit, int end,
+                        unsigned previous) const;
+    static bool mayJoinRun(const char *data, int at, int end, int runStart);
+    // Reads the chunk's atoms and marks what stays Latin; whether anything
+    // does, or is a reference.
+    bool markChunk(const char *data, int size);
     void readAtoms(const char *data, int size);
     void writeAtoms(const char *data, QByteArray &out);
     void copy(const char *data, int size, QByteArray &out);
@@ -102,6 +109,10 @@ private:
     int keptWordLookahead;
     // The bytes a kept word may start with, its opening quote's included.
     std::array<bool, 256> startsKeptWord{};
+    // Each byte's bits for the look over plain text, the kept words' start
+    // among them.
+    std::array<unsigned char, 256> skipBits{};
+    PlainLookSets lookSets{};
     // Whether the last chunk ends in a number, which a unit may follow.
     bool afterNumber = false;
     QByteArray pending;

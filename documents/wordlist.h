@@ -28,6 +28,10 @@ public:
     bool isEmpty() const { return entriesByFirstWord.isEmpty(); }
     // Whether an entry starts with the byte.
     bool mayStartWith(unsigned char byte) const { return firstBytes.test(byte); }
+    // Whether an entry may start with the two bytes at `at`: a test of one
+    // bit, so that the words of a text that start none cost no more. When
+    // it says no, matchAt() finds nothing there.
+    bool mayStartAt(const char *data, int size, int at) const;
     // The longest text any match may need, to say whether it matches.
     int lookahead() const { return lookaheadBytes; }
 
@@ -38,10 +42,6 @@ public:
     int matchAt(const char *data, int size, int at) const;
 
 private:
-    // Whether an entry may start with the two bytes at `at`: a test of one
-    // bit, so that the words of a text that start none cost no more.
-    bool mayStartAt(const char *data, int size, int at) const;
-
     std::bitset<256> firstBytes;
     // The first two bytes of every entry, as one index.
     std::bitset<65536> startingPairs;

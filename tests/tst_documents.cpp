@@ -4,6 +4,7 @@
 #include "formats.h"
 #include "htmlconverter.h"
 #include "textconverter.h"
+#include "vectorlevel.h"
 #include "wordlist.h"
 
 #include <QFile>
@@ -106,12 +107,21 @@ QByteArray toCyrillic(const QByteArray &text)
     return convert(Format::Text, Direction::LatinToCyrillic, text);
 }
 
+// Plain text is looked over many chunks at a time at the vector levels and
+// chunk by chunk at the scalar level: each level must give what the row
+// expects.
+QList<Transliteration::VectorLevel> everyLevel()
+{
+    return Transliteration::availableVectorLevels();
+}
+
 } // namespace
 
-// A test that gives a word list takes it back.
+// A test that gives a word list or a vector level takes it back.
 void TestDocuments::cleanup()
 {
     Documents::setUserWords(Documents::WordList());
+    Transliteration::setVectorLevel(everyLevel().last());
 }
 
 void TestDocuments::keepsWhatMustStayLatin_data()
@@ -240,6 +250,45 @@ void TestDocuments::keepsWhatMustStayLatin_data()
     QTest::newRow("tag without its end is text")
         << QByteArray("Ljubav <b Hello</b> njega") << QByteArray("Љубав <б Хелло</b> њега");
     QTest::newRow("long word") << QByteArray(5000, 'a') << QString(5000, QChar(0x0430)).toUtf8();
+    // A look over many chunks at once must stop at each of these after
+    // plain words, on either side of the edge of a step of 32 bytes, with
+    // more plain words after them, as long as a kept word may need to
+    // look, or without (the last step, of fewer bytes): a unit after a
+    // number or after a word that ends in digits, a key name alone or in
+    // brackets, a tag, a no-break space, a reference, a directive, an inner
+    // capital, a file name.
+    const std::pair<const char *, const char *> keptAfterPlainWords[] = {
+        { "12 kHz", "12 kHz" },
+        { "ab12 kHz", "аб12 kHz" },
+        { "Tab", "Tab" },
+        { "[Tab]", "[Tab]" },
+        { "Ctrl+S", "Ctrl+S" },
+        { "a<b>c", "а<b>ц" },
+        { "ab\xC2\xA0"
+          "Ctrl",
+          "аб\xC2\xA0"
+          "Ctrl" },
+        { "&amp;", "&amp;" },
+        { "%s", "%s" },
+        { "GtkButton", "GtkButton" },
+        { "datoteka.txt", "datoteka.txt" },
+    };
+    const QByteArray after = ' ' + QByteArray(99, 'a');
+    const QByteArray afterConverted = ' ' + QString(99, QChar(0x0430)).toUtf8();
+    for (const int plain : { 3, 30, 31, 32, 33, 63, 64, 65 }) {
+        for (const auto &[kept, converted] : keptAfterPlainWords) {
+            const QByteArray before = QByteArray(plain - 1, 'a') + ' ';
+            const QByteArray beforeConverted = QString(plain - 1, QChar(0x0430)).toUtf8() + ' ';
+            QTest::addRow("%s after %d plain bytes", kept, plain)
+                << before + kept << beforeConverted + converted;
+            QTest::addRow("%s after %d plain bytes, before more", kept, plain)
+                << before + kept + after << beforeConverted + converted + afterConverted;
+        }
+    }
+    QTest::newRow("capital after a letter across a step's edge")
+        << QByteArray(32, 'a') + "Gtk" + after << QByteArray(32, 'a') + "Gtk" + afterConverted;
+    QTest::newRow("full stop before a letter across a step's edge")
+        << QByteArray(31, 'b') + ".pdf" + after << QByteArray(31, 'b') + ".pdf" + afterConverted;
 }
 
 void TestDocuments::keepsWhatMustStayLatin()
@@ -247,7 +296,10 @@ void TestDocuments::keepsWhatMustStayLatin()
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, expected);
 
-    QCOMPARE(toCyrillic(input), expected);
+    for (const Transliteration::VectorLevel level : everyLevel()) {
+        QVERIFY(Transliteration::setVectorLevel(level));
+        QCOMPARE(toCyrillic(input), expected);
+    }
 }
 
 void TestDocuments::convertsPlainTextByTheTable_data()
@@ -296,6 +348,19 @@ void TestDocuments::keepsUserWords_data()
     QTest::newRow("html: across an element")
         << Format::Html << QByteArray("<p>Office <b>365</b> i Office 365")
         << QByteArray("<p>Оффице <b>365</b> и Office 365");
+    for (const int plain : { 31, 32, 33 }) {
+        QTest::addRow("word after %d plain bytes", plain)
+            << Format::Text << QByteArray(plain - 1, 'a') + " Facebook " + QByteArray(99, 'i')
+            << QString(plain - 1, QChar(0x0430)).toUtf8() + " Facebook "
+                + QString(99, QChar(0x0438)).toUtf8();
+        QTest::addRow("phrase after %d plain bytes", plain)
+            << Format::Text << QByteArray(plain - 1, 'a') + " Office 365-u i"
+            << QString(plain - 1, QChar(0x0430)).toUtf8() + " Office 365-у и";
+        QTest::addRow("po: word after an escape and %d plain bytes", plain)
+            << Format::Po << "msgid \"a\"\nmsgstr \"" + QByteArray(plain - 2, 'a') + "\\niPhone\"\n"
+            << "msgid \"a\"\nmsgstr \"" + QString(plain - 2, QChar(0x0430)).toUtf8()
+                + "\\niPhone\"\n";
+    }
 }
 
 // A list with a phrase, as --keep-words reads it, in any split of the input.
@@ -307,9 +372,12 @@ void TestDocuments::keepsUserWords()
 
     Documents::setUserWords(
         Documents::WordList::fromText("# brands\nFacebook\n  Office 365 # the suite\niPhone\n"));
-    QCOMPARE(convert(format, Direction::LatinToCyrillic, input), expected);
-    for (int cut = 0; cut <= input.size(); ++cut)
-        QCOMPARE(convert(format, Direction::LatinToCyrillic, input, { cut }), expected);
+    for (const Transliteration::VectorLevel level : everyLevel()) {
+        QVERIFY(Transliteration::setVectorLevel(level));
+        QCOMPARE(convert(format, Direction::LatinToCyrillic, input), expected);
+        for (int cut = 0; cut <= input.size(); ++cut)
+            QCOMPARE(convert(format, Direction::LatinToCyrillic, input, { cut }), expected);
+    }
 }
 
 void TestDocuments::convertsFormats_data()

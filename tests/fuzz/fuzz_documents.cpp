@@ -12,9 +12,11 @@
 // sound pages in tst_documents: on broken markup Gumbo may give a text node
 // other bounds when it is read from a window's start.) A word list, as
 // --keep-words gives, is in force, with short entries that random input
-// meets.
+// meets. Every vector level gives what the scalar level gives, which looks
+// at plain text chunk by chunk where the others look over many at once.
 #include "formats.h"
 #include "htmlconverter.h"
+#include "levelcheck.h"
 #include "wordlist.h"
 
 #include <cstddef>
@@ -108,6 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
          { Documents::Direction::LatinToCyrillic, Documents::Direction::CyrillicToLatin }) {
         const Result whole = convertInBlocks(input, 0, direction);
         const Result split = convertInBlocks(input, data[0], direction);
+        checkEveryLevel([&] { return convertInBlocks(input, data[0], direction).out; });
         check(whole.ok == split.ok);
         if (whole.ok) {
             check(whole.out == split.out);

@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 The Slovoplet developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "plainlook.h"
+
+#include <immintrin.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace Documents {
+
+namespace {
+
+// The bits, one a byte of the step, of the bytes that belong to `set`: the
+// set's entry for each byte's low nibble, ANDed with a bit for its high
+// nibble, from the ASCII half or the upper half.
+struct Nibbles
+{
+    __m256i low;
+    __m256i asciiBit;
+    __m256i upperBit;
+};
+
+__m256i broadcast(const unsigned char *table)
+{
+    return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i *>(table)));
+}
+
+std::uint32_t members(const Nibbles &nibbles, const ByteSet &set)
+{
+    const __m256i ascii = _mm256_and_si256(_mm256_shuffle_epi8(broadcast(set.ascii), nibbles.low),
+                                           nibbles.asciiBit);
+    const __m256i upper = _mm256_and_si256(_mm256_shuffle_epi8(broadcast(set.upper), nibbles.low),
+                                           nibbles.upperBit);
+    const __m256i outside
+        = _mm256_cmpeq_epi8(_mm256_or_si256(ascii, upper), _mm256_setzero_si256());
+    return ~std::uint32_t(_mm256_movemask_epi8(outside));
+}
+
+// The end of the highest white space among `spaces`, a step's bits from `base`.
+int afterLastSpace(std::uint32_t spaces, int base)
+{
+    return base + 32 - __builtin_clz(spaces);
+}
+
+// The masks of a step's bytes that stop the look, with the white space
+// among them; the carry goes on to the next step.
+struct StepMasks
+{
+    std::uint32_t stops;
+    std::uint32_t spaces;
+};
+
+// The step's bytes, `valid` of them (32 but at the end), are read as what
+// the byte loop answers one at a time: a breaking byte, a capital after a
+// letter, a closer followed by what is neither a closer nor white space, a
+// byte that may start a kept word after white space. The masks shifted by
+// one, with the last bits of the step before carried in, stand for each
+// byte's previous one. An ASCII letter that starts a chunk stops the look
+// only where a list has an entry that starts with it and the byte after
+// it; the last valid byte, whose next byte the step may not see, is left
+// to the loop.
+StepMasks readStep(const unsigned char *bytesAt, int valid, PlainLookCarry &carry,
+                   const PlainLookSets &sets)
+{
+    alignas(16) static constexpr unsigned char asciiBits[16]
+        = { 1, 2, 4, 8, 16, 32, 64, 128, 0, 0, 0, 0, 0, 0, 0, 0 };
+    alignas(16) static constexpr unsigned char upperBits[16]
+        = { 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 4, 8, 16, 32, 64, 128 };
+    const __m256i lowMask = _mm256_set1_epi8(0x0F);
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bytesAt));
+    const __m256i high = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), lowMask);
+    const Nibbles nibbles{ _mm256_and_si256(bytes, lowMask),
+                           _mm256_shuffle_epi8(broadcast(asciiBits), high),
+                           _mm256_shuffle_epi8(broadcast(upperBits), high) };
+    const std::uint32_t validBits
+        = valid == 32 ? ~std::uint32_t(0) : (std::uint32_t(1) << valid) - 1;
+    const std::uint32_t lastBit = std::uint32_t(1) << (valid - 1);
+    const std::uint32_t spaces = members(nibbles, sets.space);
+    const std::uint32_t closers = members(nibbles, sets.closer);
+    const std::uint32_t letters = members(nibbles, sets.letter);
+    const std::uint32_t afterSpace = spaces << 1 | (carry.space ? 1 : 0);
+    const std::uint32_t afterCloser = closers << 1 | (carry.closer ? 1 : 0);
+    const std::uint32_t afterLetter = letters << 1 | (carry.letter ? 1 : 0);
+    const std::uint32_t starts = afterSpace & members(nibbles, sets.keptStart);
+    std::uint32_t stops = members(nibbles, sets.breaking)
+        | (afterLetter & members(nibbles, sets.capital)) | (afterCloser & ~(closers | spaces))
+        | (starts & ~members(nibbles, sets.keptStartLetter)) | (starts & lastBit);
+    stops &= validBits;
+    const std::uint32_t beforeStop = stops != 0 ? (stops & (~stops + 1)) - 1 : validBits;
+    for (std::uint32_t candidates = starts & beforeStop; candidates != 0;
+         candidates &= candidates - 1) {
+        const int at = __builtin_ctz(candidates);
+        if (sets.listStarts.test(std::size_t(bytesAt[at]) << 8 | bytesAt[at + 1])) {
+            stops |= candidates & (~candidates + 1);
+            break;
+        }
+    }
+    carry = { (spaces & lastBit) != 0, (closers & lastBit) != 0, (letters & lastBit) != 0 };
+    return { stops, spaces };
+}
+
+} // namespace
+
+// 32 bytes a step; the last step, of fewer, reads a copy of them padded
+// with bytes of no set, so that no read goes past the text.
+PlainLook lookOverPlainTextAvx2(const unsigned char *text, int from, int limit, int end,
+                                PlainLookCarry carry, const PlainLookSets &sets)
+{
+    for (int base = from; base < limit; base += 32) {
+        const int valid = std::min(32, limit - base);
+        unsigned char padded[33];
+        const unsigned char *step = text + base;
+        if (valid < 32) {
+            std::memset(padded, 0, sizeof padded);
+            std::memcpy(padded, step, std::size_t(valid));
+            step = padded;
+        }
+        const StepMasks masks = readStep(step, valid, carry, sets);
+        if (masks.stops != 0) {
+            const int first = __builtin_ctz(masks.stops);
+            const std::uint32_t spacesBefore = masks.spaces & ((std::uint32_t(1) << first) - 1);
+            return { base + first, spacesBefore != 0 ? afterLastSpace(spacesBefore, base) : end };
+        }
+        if (masks.spaces != 0)
+            end = afterLastSpace(masks.spaces, base);
+    }
+    return { limit, end };
+}
+
+} // namespace Documents
