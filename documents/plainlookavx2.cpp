@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 namespace Documents {
 
@@ -53,16 +52,16 @@ struct StepMasks
     std::uint32_t spaces;
 };
 
-// The step's bytes, `valid` of them (32 but at the end), are read as what
-// the byte loop answers one at a time: a breaking byte, a capital after a
-// letter, a closer followed by what is neither a closer nor white space, a
-// byte that may start a kept word after white space. The masks shifted by
-// one, with the last bits of the step before carried in, stand for each
-// byte's previous one. An ASCII letter that starts a chunk stops the look
-// only where a list has an entry that starts with it and the byte after
-// it; the last valid byte, whose next byte the step may not see, is left
-// to the loop.
-StepMasks readStep(const unsigned char *bytesAt, int valid, PlainLookCarry &carry,
+// The step's 32 bytes from `first` on (those before it were looked at
+// already) are read as what the byte loop answers one at a time: a
+// breaking byte, a capital after a letter, a closer followed by what is
+// neither a closer nor white space, a byte that may start a kept word after
+// white space. The masks shifted by one, with the last bits of the step
+// before carried in at `first`, stand for each byte's previous one. An
+// ASCII letter that starts a chunk stops the look only where a list has an
+// entry that starts with it and the byte after it; the step's last byte,
+// whose next byte it may not read, is left to the loop.
+StepMasks readStep(const unsigned char *bytesAt, int first, PlainLookCarry &carry,
                    const PlainLookSets &sets)
 {
     alignas(16) static constexpr unsigned char asciiBits[16]
@@ -75,21 +74,21 @@ StepMasks readStep(const unsigned char *bytesAt, int valid, PlainLookCarry &carr
     const Nibbles nibbles{ _mm256_and_si256(bytes, lowMask),
                            _mm256_shuffle_epi8(broadcast(asciiBits), high),
                            _mm256_shuffle_epi8(broadcast(upperBits), high) };
-    const std::uint32_t validBits
-        = valid == 32 ? ~std::uint32_t(0) : (std::uint32_t(1) << valid) - 1;
-    const std::uint32_t lastBit = std::uint32_t(1) << (valid - 1);
-    const std::uint32_t spaces = members(nibbles, sets.space);
-    const std::uint32_t closers = members(nibbles, sets.closer);
-    const std::uint32_t letters = members(nibbles, sets.letter);
-    const std::uint32_t afterSpace = spaces << 1 | (carry.space ? 1 : 0);
-    const std::uint32_t afterCloser = closers << 1 | (carry.closer ? 1 : 0);
-    const std::uint32_t afterLetter = letters << 1 | (carry.letter ? 1 : 0);
-    const std::uint32_t starts = afterSpace & members(nibbles, sets.keptStart);
+    const std::uint32_t unread = ~std::uint32_t(0) << first;
+    const std::uint32_t firstBit = std::uint32_t(1) << first;
+    const std::uint32_t lastBit = std::uint32_t(1) << 31;
+    const std::uint32_t spaces = members(nibbles, sets.space) & unread;
+    const std::uint32_t closers = members(nibbles, sets.closer) & unread;
+    const std::uint32_t letters = members(nibbles, sets.letter) & unread;
+    const std::uint32_t afterSpace = spaces << 1 | (carry.space ? firstBit : 0);
+    const std::uint32_t afterCloser = closers << 1 | (carry.closer ? firstBit : 0);
+    const std::uint32_t afterLetter = letters << 1 | (carry.letter ? firstBit : 0);
+    const std::uint32_t starts = afterSpace & members(nibbles, sets.keptStart) & unread;
     std::uint32_t stops = members(nibbles, sets.breaking)
         | (afterLetter & members(nibbles, sets.capital)) | (afterCloser & ~(closers | spaces))
         | (starts & ~members(nibbles, sets.keptStartLetter)) | (starts & lastBit);
-    stops &= validBits;
-    const std::uint32_t beforeStop = stops != 0 ? (stops & (~stops + 1)) - 1 : validBits;
+    stops &= unread;
+    const std::uint32_t beforeStop = stops != 0 ? (stops & (~stops + 1)) - 1 : ~std::uint32_t(0);
     for (std::uint32_t candidates = starts & beforeStop; candidates != 0;
          candidates &= candidates - 1) {
         const int at = __builtin_ctz(candidates);
@@ -104,28 +103,24 @@ StepMasks readStep(const unsigned char *bytesAt, int valid, PlainLookCarry &carr
 
 } // namespace
 
-// 32 bytes a step; the last step, of fewer, reads a copy of them padded
-// with bytes of no set, so that no read goes past the text.
+// 32 bytes a step; the last step, of fewer, reads the 32 bytes that end at
+// `limit`, so that no read goes past it, and looks only at those it has not
+// looked at. A text shorter than a step is the loop's.
 PlainLook lookOverPlainTextAvx2(const unsigned char *text, int from, int limit, int end,
                                 PlainLookCarry carry, const PlainLookSets &sets)
 {
+    if (limit < 32)
+        return { from, end };
     for (int base = from; base < limit; base += 32) {
-        const int valid = std::min(32, limit - base);
-        unsigned char padded[33];
-        const unsigned char *step = text + base;
-        if (valid < 32) {
-            std::memset(padded, 0, sizeof padded);
-            std::memcpy(padded, step, std::size_t(valid));
-            step = padded;
-        }
-        const StepMasks masks = readStep(step, valid, carry, sets);
+        const int step = std::min(base, limit - 32);
+        const StepMasks masks = readStep(text + step, base - step, carry, sets);
         if (masks.stops != 0) {
             const int first = __builtin_ctz(masks.stops);
             const std::uint32_t spacesBefore = masks.spaces & ((std::uint32_t(1) << first) - 1);
-            return { base + first, spacesBefore != 0 ? afterLastSpace(spacesBefore, base) : end };
+            return { step + first, spacesBefore != 0 ? afterLastSpace(spacesBefore, step) : end };
         }
         if (masks.spaces != 0)
-            end = afterLastSpace(masks.spaces, base);
+            end = afterLastSpace(masks.spaces, step);
     }
     return { limit, end };
 }
