@@ -93,11 +93,8 @@ CapitalPair capitalPairAt(const unsigned char *text, int size, int at)
 
 void convertByTable(const char *data, int size, QByteArray &out)
 {
-    if (size <= 0)
-        return;
-    Transliteration::Utf8Transliterator pass;
-    pass.feed(data, size, out);
-    pass.finish(out);
+    if (size > 0)
+        Transliteration::Utf8Transliterator::convertWhole(data, size, out);
 }
 
 // The places where the spelling may differ from the table: an h, a J, or

@@ -163,4 +163,15 @@ void Utf8Transliterator::finish(QByteArray &out)
     held.finish(out, convertBytes, outputRoom);
 }
 
+void Utf8Transliterator::convertWhole(const char *data, int size, QByteArray &out)
+{
+    const int start = out.size();
+    out.resize(start + outputRoom(size));
+    Byte *const outBegin = reinterpret_cast<Byte *>(out.data());
+    Byte *o = outBegin + start;
+    const Byte *const in = reinterpret_cast<const Byte *>(data);
+    convertBytes(in, in + size, true, o);
+    out.resize(int(o - outBegin));
+}
+
 } // namespace Transliteration

@@ -24,6 +24,11 @@ public:
     // Appends what the last block held back; the stream may then start anew.
     void finish(QByteArray &out);
 
+    // Appends the conversion of a whole text, as feed() and finish() on a
+    // fresh pass would, with one pass over it and two resizes of `out`: for
+    // the many short runs of a document's text.
+    static void convertWhole(const char *data, int size, QByteArray &out);
+
 private:
     static constexpr int maxPending = 4;
     HeldBackBytes<maxPending> held;

@@ -9,6 +9,8 @@
 #include "referenceutf8.h"
 #include "utf8transliterator.h"
 
+#include <cstdlib>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     BytePassCheck::checkPass<Transliteration::Utf8Transliterator>(
@@ -24,6 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             pass.feed(input.constData(), cut, out);
             pass.feed(input.constData() + cut, input.size() - cut, out);
             pass.finish(out);
+            // The whole text at once gives the same, after what is there.
+            QByteArray whole = "x";
+            Transliteration::Utf8Transliterator::convertWhole(input.constData(), input.size(),
+                                                              whole);
+            if (whole.mid(1) != out)
+                std::abort();
             return out;
         });
     }
