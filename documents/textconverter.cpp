@@ -624,8 +624,9 @@ int TextConverter::process(const char *data, int size, bool atEnd, QByteArray &o
 // over them with a table load and a few bit operations a byte, and no
 // branch on where a word ends. A chunk that starts with an ASCII letter
 // that starts an entry of a list is passed over when neither list has an
-// entry there, as keptWordLength() would find none; the vector step asks
-// the lists only where an entry starts with the chunk's first two bytes.
+// entry's first word there, as keptWordLength() would find none; the
+// vector step asks the lists only where an entry starts with the chunk's
+// first two bytes.
 int TextConverter::plainTextEnd(const char *data, int from, int limit, int size) const
 {
     const unsigned char *const text = bytes(data);
@@ -652,7 +653,7 @@ int TextConverter::plainTextEnd(const char *data, int from, int limit, int size)
         const bool startsChunk = (previous & spaceBit) != 0;
         if (breaksPlain != 0 || (startsChunk && (current & keptStartBit) != 0)) {
             const bool startsNoEntry = breaksPlain == 0 && isAsciiLetter(data[i])
-                && userList->matchAt(data, size, i) == 0 && keyList->matchAt(data, size, i) == 0;
+                && !userList->mayMatchAt(data, size, i) && !keyList->mayMatchAt(data, size, i);
             if (!startsNoEntry)
                 break;
         }

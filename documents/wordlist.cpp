@@ -7,6 +7,7 @@
 #include "wordlistdata.h"
 
 #include <QChar>
+#include <QHashFunctions>
 
 #include <algorithm>
 #include <cstring>
@@ -58,6 +59,11 @@ int wordLength(const char *data, int size, int at)
 
 WordList userWordList;
 
+std::size_t firstWordHash(const char *word, int size)
+{
+    return qHashBits(word, std::size_t(size)) & 0xFFFF;
+}
+
 } // namespace
 
 WordList WordList::fromText(const QByteArray &text)
@@ -92,6 +98,7 @@ void WordList::add(const QByteArray &entry)
     } else {
         startingPairs.set(first | static_cast<unsigned char>(entry.at(1)));
     }
+    firstWordHashes.set(firstWordHash(entry.constData(), firstWord));
     std::vector<QByteArray> &entries = entriesByFirstWord[entry.left(firstWord)];
     if (std::find(entries.begin(), entries.end(), entry) != entries.end())
         return;
@@ -109,13 +116,19 @@ bool WordList::mayStartAt(const char *data, int size, int at) const
     return startingPairs.test(first | second);
 }
 
-int WordList::matchAt(const char *data, int size, int at) const
+bool WordList::mayMatchAt(const char *data, int size, int at) const
 {
     if (at >= size || !mayStartAt(data, size, at))
+        return false;
+    const int firstWord = wordLength(data, size, at);
+    return firstWord > 0 && firstWordHashes.test(firstWordHash(data + at, firstWord));
+}
+
+int WordList::matchAt(const char *data, int size, int at) const
+{
+    if (!mayMatchAt(data, size, at))
         return 0;
     const int firstWord = wordLength(data, size, at);
-    if (firstWord == 0)
-        return 0;
     const auto found = entriesByFirstWord.constFind(QByteArray::fromRawData(data + at, firstWord));
     if (found == entriesByFirstWord.constEnd())
         return 0;

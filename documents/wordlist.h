@@ -32,6 +32,10 @@ public:
     // bit, so that the words of a text that start none cost no more. When
     // it says no, matchAt() finds nothing there.
     bool mayStartAt(const char *data, int size, int at) const;
+    // Whether an entry may start at `at`, by its first two bytes and the
+    // hash of its first word; when it says no, matchAt() finds nothing
+    // there, at the cost of reading the word once.
+    bool mayMatchAt(const char *data, int size, int at) const;
     // The longest text any match may need, to say whether it matches.
     int lookahead() const { return lookaheadBytes; }
 
@@ -45,6 +49,11 @@ private:
     std::bitset<256> firstBytes;
     // The first two bytes of every entry, as one index.
     std::bitset<65536> startingPairs;
+    // A bit for the hash of every entry's first word: a word of the text
+    // whose bit is clear starts no entry, which a brand name's list of a
+    // thousand words meets at most capitalised words of a text, without
+    // the look into the hash of entries.
+    std::bitset<65536> firstWordHashes;
     // Entries by their first word, longest first.
     QHash<QByteArray, std::vector<QByteArray>> entriesByFirstWord;
     int lookaheadBytes = 0;
