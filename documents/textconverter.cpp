@@ -535,6 +535,7 @@ int TextConverter::process(const char *data, int size, bool atEnd, QByteArray &o
 {
     int at = 0;
     int runStart = 0;
+    pairedTagsRead = false;
     const auto flushRun = [&] {
         if (runStart < at)
             convert(data + runStart, at - runStart, out);
@@ -570,7 +571,7 @@ int TextConverter::process(const char *data, int size, bool atEnd, QByteArray &o
             const int tag = tagLength(data + at, size - at, atEnd);
             if (tag < 0)
                 break;
-            if (tag > 0 && isMarkup(data + at, tag)) {
+            if (tag > 0 && isMarkup(data, at, tag, size)) {
                 afterNumber = false;
                 flushRun();
                 copy(data + at, tag, out);
@@ -767,13 +768,38 @@ void TextConverter::findKeptWordStarts()
 }
 
 // A translation's tag is markup when the text it translates has a tag of
-// the name (<b> for <b>), and <nadimak> for <nick> is a word; declarations
-// and processing instructions always are.
-bool TextConverter::isMarkup(const char *tag, int size) const
+// the name (<b> for <b>), or when the translation both opens and closes it
+// (<b>ja</b>, bold the msgid did not have), and <nadimak> for <nick> is a
+// word; declarations and processing instructions always are.
+bool TextConverter::isMarkup(const char *data, int at, int tag, int size)
 {
-    if (source == nullptr || tag[1] == '!' || tag[1] == '?')
+    if (source == nullptr || data[at + 1] == '!' || data[at + 1] == '?')
         return true;
-    return source->hasTag(tagName(tag, size));
+    const QByteArray name = tagName(data + at, tag);
+    if (source->hasTag(name))
+        return true;
+    if (!pairedTagsRead)
+        readPairedTags(data, size);
+    return pairedTags.contains(name);
+}
+
+// Read once a text, and only for a tag its source lacks, so that a text of
+// many tags is read in one pass.
+void TextConverter::readPairedTags(const char *data, int size)
+{
+    QSet<QByteArray> opened;
+    QSet<QByteArray> closed;
+    for (int at = 0; at < size; ++at) {
+        if (data[at] != '<')
+            continue;
+        const int length = tagLength(data + at, size - at, true);
+        if (length == 0)
+            continue;
+        (data[at + 1] == '/' ? closed : opened).insert(tagName(data + at, length));
+        at += length - 1;
+    }
+    pairedTags = opened.intersect(closed);
+    pairedTagsRead = true;
 }
 
 // Whether any atom of the chunk stays as written or is a reference.

@@ -9,6 +9,8 @@
 #include "latinspans.h"
 #include "plainlook.h"
 
+#include <QSet>
+
 #include <array>
 #include <vector>
 
@@ -73,7 +75,8 @@ private:
     // `atEnd`, all of it.
     int process(const char *data, int size, bool atEnd, QByteArray &out);
     int separatorLength(const char *at, int available, bool atEnd) const;
-    bool isMarkup(const char *tag, int size) const;
+    bool isMarkup(const char *data, int at, int tag, int size);
+    void readPairedTags(const char *data, int size);
     int keptWordLength(const char *data, int at, int size, bool atEnd) const;
     void findKeptWordStarts();
     // Where a chunk ends (-1 if that depends on bytes not yet there), and
@@ -101,6 +104,10 @@ private:
 
     Options options;
     const SourceText *source = nullptr;
+    // The names of the tags that the text being converted both opens and
+    // closes, read when a tag its source lacks is first met.
+    QSet<QByteArray> pairedTags;
+    bool pairedTagsRead = false;
     // The word lists, and how far past a chunk's start a kept word may
     // need to look.
     const WordList *userList;

@@ -472,6 +472,10 @@ void TestDocuments::convertsFormats_data()
         << Format::Po << forward
         << QByteArray("msgid \"<nick> <!-- x -->\"\nmsgstr \"<nadimak> <!-- x -->\"\n")
         << QByteArray("msgid \"<nick> <!-- x -->\"\nmsgstr \"<надимак> <!-- x -->\"\n");
+    QTest::newRow("po: tag the translation opens and closes stays")
+        << Format::Po << forward
+        << QByteArray("msgid \"I\"\nmsgstr \"<b>ja</b> <i>i</i> <nadimak>\"\n")
+        << QByteArray("msgid \"I\"\nmsgstr \"<b>ја</b> <i>и</i> <надимак>\"\n");
     QTest::newRow("po: the msgid of one entry is no context of the next")
         << Format::Po << forward
         << QByteArray(
