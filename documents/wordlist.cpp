@@ -7,9 +7,9 @@
 #include "wordlistdata.h"
 
 #include <QChar>
-#include <QHashFunctions>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace Documents {
@@ -34,35 +34,65 @@ Transliteration::DecodedCharacter characterAt(const char *data, int size, int at
         : character;
 }
 
-// The length of the letters, digits and underscores at `at`.
 bool isAsciiWordByte(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-// Read at every chunk that may start an entry: ASCII a byte at a time, the
-// rest decoded.
-int wordLength(const char *data, int size, int at)
+// Whether the bytes at `at` are a letter of Latin Extended-A (č, ć, đ, š,
+// ž among them), all of which are letters.
+bool isLatinExtendedA(const char *data, int size, int at)
 {
+    const auto lead = static_cast<unsigned char>(data[at]);
+    return (lead == 0xC4 || lead == 0xC5) && at + 1 < size
+        && (static_cast<unsigned char>(data[at + 1]) & 0xC0) == 0x80;
+}
+
+// The letters, digits and underscores at `at`, and a hash of their bytes
+// taken as they are read. Read at every chunk that may start an entry:
+// ASCII a byte at a time, the rest decoded.
+struct Word
+{
+    int length;
+    std::uint32_t hash;
+};
+
+Word readWord(const char *data, int size, int at)
+{
+    // FNV-1a, whose byte step is one multiplication.
+    std::uint32_t hash = 2166136261u;
+    const auto hashBytes = [&](int from, int to) {
+        for (int i = from; i < to; ++i)
+            hash = (hash ^ static_cast<unsigned char>(data[i])) * 16777619u;
+    };
     int end = at;
     for (;;) {
-        while (end < size && isAsciiWordByte(data[end]))
+        while (end < size && isAsciiWordByte(data[end])) {
+            hashBytes(end, end + 1);
             ++end;
+        }
         if (end == size || static_cast<unsigned char>(data[end]) < 0x80)
-            return end - at;
+            return { end - at, hash };
+        if (isLatinExtendedA(data, size, end)) {
+            hashBytes(end, end + 2);
+            end += 2;
+            continue;
+        }
         const auto character = characterAt(data, size, end);
         if (character.length == 0 || !isWordCharacter(character.codePoint))
-            return end - at;
+            return { end - at, hash };
+        hashBytes(end, end + character.length);
         end += character.length;
     }
 }
 
-WordList userWordList;
-
-std::size_t firstWordHash(const char *word, int size)
+// The bit of a word's hash in a list's set of first words.
+std::size_t hashBit(std::uint32_t hash)
 {
-    return qHashBits(word, std::size_t(size)) & 0xFFFF;
+    return (hash ^ (hash >> 16)) & 0xFFFF;
 }
+
+WordList userWordList;
 
 } // namespace
 
@@ -87,8 +117,8 @@ void WordList::addLines(const QByteArray &text)
 
 void WordList::add(const QByteArray &entry)
 {
-    const int firstWord = wordLength(entry.constData(), entry.size(), 0);
-    if (firstWord == 0)
+    const Word firstWord = readWord(entry.constData(), entry.size(), 0);
+    if (firstWord.length == 0)
         return;
     firstBytes.set(static_cast<unsigned char>(entry.at(0)));
     const auto first = std::size_t(static_cast<unsigned char>(entry.at(0))) << 8;
@@ -98,8 +128,8 @@ void WordList::add(const QByteArray &entry)
     } else {
         startingPairs.set(first | static_cast<unsigned char>(entry.at(1)));
     }
-    firstWordHashes.set(firstWordHash(entry.constData(), firstWord));
-    std::vector<QByteArray> &entries = entriesByFirstWord[entry.left(firstWord)];
+    firstWordHashes.set(hashBit(firstWord.hash));
+    std::vector<QByteArray> &entries = entriesByFirstWord[entry.left(firstWord.length)];
     if (std::find(entries.begin(), entries.end(), entry) != entries.end())
         return;
     entries.push_back(entry);
@@ -118,17 +148,22 @@ bool WordList::mayStartAt(const char *data, int size, int at) const
 
 bool WordList::mayMatchAt(const char *data, int size, int at) const
 {
+    return firstWordAt(data, size, at) > 0;
+}
+
+int WordList::firstWordAt(const char *data, int size, int at) const
+{
     if (at >= size || !mayStartAt(data, size, at))
-        return false;
-    const int firstWord = wordLength(data, size, at);
-    return firstWord > 0 && firstWordHashes.test(firstWordHash(data + at, firstWord));
+        return 0;
+    const Word word = readWord(data, size, at);
+    return word.length > 0 && firstWordHashes.test(hashBit(word.hash)) ? word.length : 0;
 }
 
 int WordList::matchAt(const char *data, int size, int at) const
 {
-    if (!mayMatchAt(data, size, at))
+    const int firstWord = firstWordAt(data, size, at);
+    if (firstWord == 0)
         return 0;
-    const int firstWord = wordLength(data, size, at);
     const auto found = entriesByFirstWord.constFind(QByteArray::fromRawData(data + at, firstWord));
     if (found == entriesByFirstWord.constEnd())
         return 0;

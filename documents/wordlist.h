@@ -46,6 +46,9 @@ public:
     int matchAt(const char *data, int size, int at) const;
 
 private:
+    // The length of the word at `at` if an entry may start with it, or 0.
+    int firstWordAt(const char *data, int size, int at) const;
+
     std::bitset<256> firstBytes;
     // The first two bytes of every entry, as one index.
     std::bitset<65536> startingPairs;

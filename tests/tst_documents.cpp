@@ -334,6 +334,8 @@ void TestDocuments::keepsUserWords_data()
     QTest::newRow("word with a case ending")
         << Format::Text << QByteArray("na Facebook-u, ne Facebooku")
         << QByteArray("на Facebook-у, не Фацебооку");
+    QTest::newRow("word with letters beyond ASCII")
+        << Format::Text << QByteArray("Štark-a, ne Štarku") << QByteArray("Štark-а, не Штарку");
     QTest::newRow("phrase as a whole") << Format::Text << QByteArray("Office 365 i Office 2019")
                                        << QByteArray("Office 365 и Оффице 2019");
     QTest::newRow("case as written")
@@ -370,8 +372,8 @@ void TestDocuments::keepsUserWords()
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, expected);
 
-    Documents::setUserWords(
-        Documents::WordList::fromText("# brands\nFacebook\n  Office 365 # the suite\niPhone\n"));
+    Documents::setUserWords(Documents::WordList::fromText(
+        "# brands\nFacebook\n  Office 365 # the suite\niPhone\nŠtark\n"));
     for (const Transliteration::VectorLevel level : everyLevel()) {
         QVERIFY(Transliteration::setVectorLevel(level));
         QCOMPARE(convert(format, Direction::LatinToCyrillic, input), expected);
