@@ -644,6 +644,21 @@ int lispDirectiveLength(const Span &span, int at)
     return letter + 1 - at;
 }
 
+// en_GB, sr_RS: a locale's name, which a translation gives as an example.
+bool isLocaleName(const Span &span, int from, int to, int underscore)
+{
+    const int language = underscore - from;
+    if (language < 2 || language > 3 || to - underscore != 3)
+        return false;
+    const auto isSmall = [](char32_t c) { return c >= 'a' && c <= 'z'; };
+    const auto isCapital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
+    for (int i = from; i < underscore; ++i) {
+        if (!isSmall(span.at(i)))
+            return false;
+    }
+    return isCapital(span.at(underscore + 1)) && isCapital(span.at(underscore + 2));
+}
+
 // A part with q, w, x or y, or one that reads as a name: with an inner
 // capital (GtkButton) or underscores, unless its one underscore marks an
 // access key. Where the text a translation translates is known, a name with
@@ -669,12 +684,15 @@ bool isForeignPart(const Span &span, int from, int to)
     }
     if (hasInnerCapital && isCopiedFromSource(span, from, to))
         return true;
-    if (underscores != 1)
-        return underscores > 1;
-    if (underscore == from || isCapitalised(span, from, underscore))
+    if (underscores == 0)
         return false;
-    return !isAccessKey(span, from, to, underscore)
-        || (span.source != nullptr && isCopiedFromSource(span, from, to));
+    if (underscores == 1 && (underscore == from || isCapitalised(span, from, underscore)))
+        return false;
+    if (underscores == 1 && isLocaleName(span, from, to, underscore))
+        return true;
+    if (underscores == 1 && isAccessKey(span, from, to, underscore))
+        return span.source != nullptr && isCopiedFromSource(span, from, to);
+    return isCopiedFromSource(span, from, to);
 }
 
 // -a, -om: a Serbian case ending after a hyphen at the end of a word, which

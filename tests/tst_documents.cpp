@@ -200,6 +200,9 @@ void TestDocuments::keepsWhatMustStayLatin_data()
         << QByteArray("ve_zu zn_akova, na_pred") << QByteArray("ве_зу зн_акова, на_пред");
     QTest::newRow("identifier of small letters reads as an access key")
         << QByteArray("filter_mode") << QByteArray("филтер_моде");
+    QTest::newRow("identifiers of two underscores or in capitals, and a locale, stay")
+        << QByteArray("g_io_kanal NAZIV_SESIJE en_GB")
+        << QByteArray("g_io_kanal NAZIV_SESIJE en_GB");
     QTest::newRow("underscore after a small part with a digit")
         << QByteArray("na_pred2") << QByteArray("na_pred2");
     QTest::newRow("sh, ch and zh are two letters") << QByteArray("ishod Shvata, rashod i shodno")
@@ -435,6 +438,12 @@ void TestDocuments::convertsFormats_data()
         << Format::Po << forward
         << QByteArray("msgid \"“filter_mode”\"\nmsgstr \"„filter_mode“ i ve_zu\"\n")
         << QByteArray("msgid \"“filter_mode”\"\nmsgstr \"„filter_mode“ и ве_зу\"\n");
+    QTest::newRow("po: an identifier the msgid lacks is the translator's words")
+        << Format::Po << forward
+        << QByteArray("msgid \"BUS_NAME g_io_channel\"\n"
+                      "msgstr \"NAZIV_MAGISTRALE g_ui_kanal, npr. en_GB\"\n")
+        << QByteArray("msgid \"BUS_NAME g_io_channel\"\n"
+                      "msgstr \"НАЗИВ_МАГИСТРАЛЕ г_уи_канал, нпр. en_GB\"\n");
     QTest::newRow("po: quoted name copied from the msgid stays")
         << Format::Po << forward
         << QByteArray("msgid \"\\\"none\\\" or \\\"list\\\"\"\nmsgstr \"„none“ ili „lista“\"\n")
