@@ -836,11 +836,37 @@ bool isQualifiedName(const Span &core)
     return hasSeparator && hasLetter && isCopiedFromSource(core, core.begin, core.end);
 }
 
-bool isKeptWhole(const Span &core)
+// The punctuation that the rules of whole spans look for, read once a
+// chunk: a core with no dot, colon or at sign is no URL, address, file or
+// host name, and most words are such cores.
+struct Marks
 {
-    return isEmailAddress(core) || isPath(core) || isOption(core) || isFileName(core)
-        || isExtension(core) || isFileNameList(core) || isReverseDomainName(core)
-        || isHostName(core);
+    bool dot = false;
+    bool colon = false;
+    bool at = false;
+};
+
+Marks readMarks(const Span &core)
+{
+    Marks marks;
+    for (int i = core.begin; i < core.end; ++i) {
+        const char32_t c = core.at(i);
+        marks.dot |= c == '.';
+        marks.colon |= c == ':';
+        marks.at |= c == '@';
+    }
+    return marks;
+}
+
+bool isKeptWhole(const Span &core, const Marks &marks)
+{
+    if (isPath(core) || isOption(core))
+        return true;
+    if (marks.at && isEmailAddress(core))
+        return true;
+    return marks.dot
+        && (isFileName(core) || isExtension(core) || isFileNameList(core)
+            || isReverseDomainName(core) || isHostName(core));
 }
 
 } // namespace
@@ -856,14 +882,15 @@ void markLatinSpans(std::vector<Atom> &atoms, const SourceText *source)
         --coreEnd;
     const Span core(atoms, coreBegin, coreEnd, source);
     if (coreBegin < coreEnd) {
-        const int url = findUrl(core);
+        const Marks marks = readMarks(core);
+        const int url = marks.dot || marks.colon ? findUrl(core) : -1;
         if (url >= 0) {
             core.keep(url, coreEnd);
             markWordsAndDirectives(Span(atoms, chunk.begin, url, source));
             return;
         }
-        if (isKeptWhole(core) || isQuotedFileName(chunk, core) || isQuotedName(chunk, core)
-            || isQualifiedName(core)) {
+        if (isKeptWhole(core, marks) || (marks.dot && isQuotedFileName(chunk, core))
+            || isQuotedName(chunk, core) || ((marks.dot || marks.colon) && isQualifiedName(core))) {
             core.keep(coreBegin, coreEnd);
             return;
         }
