@@ -249,6 +249,31 @@ int openerLength(const char *data, int size, int at)
     return isQuote ? 3 : 0;
 }
 
+// What a phrase in quotes may hold: ASCII that is no quote, no escape and
+// no markup, whose tags are judged as tags.
+bool isPhraseByte(char c)
+{
+    return c >= ' ' && c <= '~' && c != '"' && c != '\'' && c != '\\' && c != '<' && c != '>';
+}
+
+// Whether a closing quote stands at `at`: " ' “ ” ‘ ’ », or \" as a
+// catalogue escapes it.
+bool isClosingQuote(const char *data, int size, int at)
+{
+    if (at >= size)
+        return false;
+    const unsigned char *const text = bytes(data);
+    if (text[at] == '"' || text[at] == '\'')
+        return true;
+    if (text[at] == '\\')
+        return at + 1 < size && text[at + 1] == '"';
+    if (text[at] == 0xC2)
+        return at + 1 < size && text[at + 1] == 0xBB;
+    return text[at] == 0xE2 && at + 2 < size && text[at + 1] == 0x80
+        && (text[at + 2] == 0x98 || text[at + 2] == 0x99 || text[at + 2] == 0x9C
+            || text[at + 2] == 0x9D);
+}
+
 // How far a kept word may reach beyond its own letters: the quotes before
 // it, the keys of a combination, the number before a unit, and a case
 // ending's hyphen and two letters of two bytes and the character after.
@@ -256,6 +281,8 @@ constexpr int maxOpeners = 4;
 constexpr int maxKeys = 4;
 constexpr int maxNumber = 24;
 constexpr int endingLookahead = 1 + 4 + 4;
+// The longest phrase in quotes that a catalogue's translation keeps.
+constexpr int maxPhrase = 80;
 
 // 12, 1.5, 2,4: a number that a unit may follow.
 int numberLength(const char *data, int size, int at)
@@ -701,11 +728,18 @@ bool TextConverter::mayJoinRun(const char *data, int at, int end, int runStart)
 int TextConverter::keptWordLength(const char *data, int at, int size, bool atEnd) const
 {
     int from = at;
+    bool isQuoted = false;
     for (int openers = 0; openers < maxOpeners; ++openers) {
         const int opener = openerLength(data, size, from);
         if (opener == 0)
             break;
+        isQuoted = opener > 1 || data[from] == '"' || data[from] == '\'';
         from += opener;
+    }
+    if (isQuoted && source != nullptr) {
+        const int phrase = quotedPhraseLength(data, from, size);
+        if (phrase > 0)
+            return from + phrase - at;
     }
     if (from < size && !afterNumber && !startsKeptWord[bytes(data)[from]])
         return 0;
@@ -731,6 +765,22 @@ int TextConverter::keptWordLength(const char *data, int at, int size, bool atEnd
     if (!atEnd && from + length + keyList->lookahead() + endingLookahead > size)
         return -1;
     return length > 0 ? from + length - at : 0;
+}
+
+// „gio cat“, „Sans 12“: words of ASCII in quotes that the translation
+// copies from the text it translates, a command or a font's name; the
+// length of the words, or 0. One word in quotes is the rules' to judge.
+int TextConverter::quotedPhraseLength(const char *data, int from, int size) const
+{
+    int end = from;
+    bool hasSpace = false;
+    while (end < size && end - from < maxPhrase && isPhraseByte(data[end])) {
+        hasSpace = hasSpace || data[end] == ' ';
+        ++end;
+    }
+    if (!hasSpace || data[from] == ' ' || data[end - 1] == ' ' || !isClosingQuote(data, size, end))
+        return 0;
+    return source->containsWord(QByteArray::fromRawData(data + from, end - from)) ? end - from : 0;
 }
 
 // A kept word starts with a byte of a list's first bytes, or a digit before

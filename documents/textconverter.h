@@ -78,6 +78,7 @@ private:
     bool isMarkup(const char *data, int at, int tag, int size);
     void readPairedTags(const char *data, int size);
     int keptWordLength(const char *data, int at, int size, bool atEnd) const;
+    int quotedPhraseLength(const char *data, int from, int size) const;
     void findKeptWordStarts();
     // Where a chunk ends (-1 if that depends on bytes not yet there), and
     // whether nothing in it can stay Latin.

@@ -444,6 +444,12 @@ void TestDocuments::convertsFormats_data()
                       "msgstr \"NAZIV_MAGISTRALE g_ui_kanal, npr. en_GB\"\n")
         << QByteArray("msgid \"BUS_NAME g_io_channel\"\n"
                       "msgstr \"НАЗИВ_МАГИСТРАЛЕ г_уи_канал, нпр. en_GB\"\n");
+    QTest::newRow("po: words in quotes copied from the msgid stay")
+        << Format::Po << forward
+        << QByteArray("msgid \"Use “gio cat” or “Sans 12” <b>da ne</b>\"\n"
+                      "msgstr \"„gio cat“, ne „gio kopiraj“, i „Sans 12“ „<b>da ne</b>“\"\n")
+        << QByteArray("msgid \"Use “gio cat” or “Sans 12” <b>da ne</b>\"\n"
+                      "msgstr \"„gio cat“, не „гио копирај“, и „Sans 12“ „<b>да не</b>“\"\n");
     QTest::newRow("po: quoted name copied from the msgid stays")
         << Format::Po << forward
         << QByteArray("msgid \"\\\"none\\\" or \\\"list\\\"\"\nmsgstr \"„none“ ili „lista“\"\n")
