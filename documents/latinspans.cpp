@@ -797,21 +797,6 @@ bool isHostName(const Span &core)
         && isTopLevelDomain(domain);
 }
 
-// „none“, „id“: a word of ASCII in quotes that the translation copies from
-// the text it translates, a value or a name of a setting.
-bool isQuotedName(const Span &chunk, const Span &core)
-{
-    if (core.source == nullptr || !isQuote(chunk.at(core.begin - 1))
-        || !isQuote(chunk.at(core.end)))
-        return false;
-    for (int i = core.begin; i < core.end; ++i) {
-        const char32_t c = core.at(i);
-        if (!isAsciiAlnum(c) && c != '-' && c != '_')
-            return false;
-    }
-    return isCopiedFromSource(core, core.begin, core.end);
-}
-
 bool isQualifiedNameCharacter(char32_t c)
 {
     return isAsciiAlnum(c) || c == '-' || c == '_' || c == ':' || c == '.';
@@ -890,7 +875,7 @@ void markLatinSpans(std::vector<Atom> &atoms, const SourceText *source)
             return;
         }
         if (isKeptWhole(core, marks) || (marks.dot && isQuotedFileName(chunk, core))
-            || isQuotedName(chunk, core) || ((marks.dot || marks.colon) && isQualifiedName(core))) {
+            || ((marks.dot || marks.colon) && isQualifiedName(core))) {
             core.keep(coreBegin, coreEnd);
             return;
         }

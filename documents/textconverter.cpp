@@ -767,18 +767,16 @@ int TextConverter::keptWordLength(const char *data, int at, int size, bool atEnd
     return length > 0 ? from + length - at : 0;
 }
 
-// „gio cat“, „Sans 12“: words of ASCII in quotes that the translation
-// copies from the text it translates, a command or a font's name; the
-// length of the words, or 0. One word in quotes is the rules' to judge.
+// „gio cat“, „Sans 12“, „a%c“: ASCII in quotes that the translation copies
+// whole from the text it translates, a command, a font's name, a format;
+// the length of what the quotes hold, or 0.
 int TextConverter::quotedPhraseLength(const char *data, int from, int size) const
 {
     int end = from;
-    bool hasSpace = false;
-    while (end < size && end - from < maxPhrase && isPhraseByte(data[end])) {
-        hasSpace = hasSpace || data[end] == ' ';
+    while (end < size && end - from < maxPhrase && isPhraseByte(data[end]))
         ++end;
-    }
-    if (!hasSpace || data[from] == ' ' || data[end - 1] == ' ' || !isClosingQuote(data, size, end))
+    if (end == from || data[from] == ' ' || data[end - 1] == ' '
+        || !isClosingQuote(data, size, end))
         return 0;
     return source->containsWord(QByteArray::fromRawData(data + from, end - from)) ? end - from : 0;
 }

@@ -446,10 +446,10 @@ void TestDocuments::convertsFormats_data()
                       "msgstr \"НАЗИВ_МАГИСТРАЛЕ г_уи_канал, нпр. en_GB\"\n");
     QTest::newRow("po: words in quotes copied from the msgid stay")
         << Format::Po << forward
-        << QByteArray("msgid \"Use “gio cat” or “Sans 12” <b>da ne</b>\"\n"
-                      "msgstr \"„gio cat“, ne „gio kopiraj“, i „Sans 12“ „<b>da ne</b>“\"\n")
-        << QByteArray("msgid \"Use “gio cat” or “Sans 12” <b>da ne</b>\"\n"
-                      "msgstr \"„gio cat“, не „гио копирај“, и „Sans 12“ „<b>да не</b>“\"\n");
+        << QByteArray("msgid \"Use “gio cat”, “a%c” or “Sans 12” <b>da ne</b>\"\n"
+                      "msgstr \"„gio cat“ „a%c“, ne „gio kopiraj“, i „Sans 12“ „<b>da ne</b>“\"\n")
+        << QByteArray("msgid \"Use “gio cat”, “a%c” or “Sans 12” <b>da ne</b>\"\n"
+                      "msgstr \"„gio cat“ „a%c“, не „гио копирај“, и „Sans 12“ „<b>да не</b>“\"\n");
     QTest::newRow("po: quoted name copied from the msgid stays")
         << Format::Po << forward
         << QByteArray("msgid \"\\\"none\\\" or \\\"list\\\"\"\nmsgstr \"„none“ ili „lista“\"\n")
