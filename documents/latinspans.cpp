@@ -725,6 +725,14 @@ void markWord(const Span &span, int from, int to)
     }
 }
 
+// id='%s', gtk-menu=16,16: a name before an equals sign that the text the
+// translation translates has before one too, an attribute or a setting.
+bool isAssignedName(const Span &span, int from, int to)
+{
+    return span.source != nullptr && span.at(to) == '=' && !hasCyrillic(span, from, to)
+        && isCopiedFromSource(span, from, to + 1);
+}
+
 // fstat(), g_free(): a Latin name right before empty brackets.
 bool isFunctionCall(const Span &span, int from, int to)
 {
@@ -753,6 +761,11 @@ void markWordsAndDirectives(const Span &span)
         }
         if (isWordCharacter(c) && !span.atoms[std::size_t(i)].isReference) {
             const int end = compoundEnd(span, i);
+            if (isAssignedName(span, i, end)) {
+                span.keep(i, end);
+                i = end;
+                continue;
+            }
             if (isFunctionCall(span, i, end)) {
                 span.keep(i, end + 2);
                 i = end + 2;

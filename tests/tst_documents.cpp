@@ -450,6 +450,12 @@ void TestDocuments::convertsFormats_data()
                       "msgstr \"„gio cat“ „a%c“, ne „gio kopiraj“, i „Sans 12“ „<b>da ne</b>“\"\n")
         << QByteArray("msgid \"Use “gio cat”, “a%c” or “Sans 12” <b>da ne</b>\"\n"
                       "msgstr \"„gio cat“ „a%c“, не „гио копирај“, и „Sans 12“ „<b>да не</b>“\"\n");
+    QTest::newRow("po: a name before an equals sign copied from the msgid stays")
+        << Format::Po << forward
+        << QByteArray(
+               "msgid \"<%s id='%s'> value=%d\"\nmsgstr \"<%s id='%s'> je value=%d, ne red=%d\"\n")
+        << QByteArray(
+               "msgid \"<%s id='%s'> value=%d\"\nmsgstr \"<%s id='%s'> је value=%d, не ред=%d\"\n");
     QTest::newRow("po: quoted name copied from the msgid stays")
         << Format::Po << forward
         << QByteArray("msgid \"\\\"none\\\" or \\\"list\\\"\"\nmsgstr \"„none“ ili „lista“\"\n")
