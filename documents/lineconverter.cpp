@@ -15,8 +15,11 @@ const QByteArray lineFeed("\n");
 const QByteArray carriageReturnLineFeed("\r\n");
 const QByteArray noEnding;
 
+// No search of nothing, which may be given as no pointer.
 const char *findNewline(const char *from, const char *end)
 {
+    if (from == end)
+        return nullptr;
     return static_cast<const char *>(std::memchr(from, '\n', std::size_t(end - from)));
 }
 
