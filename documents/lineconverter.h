@@ -26,13 +26,16 @@ protected:
     virtual bool finishDocument(QByteArray &out);
 
     qint64 lineNumber() const { return lines; }
+    // Appends the line at hand as it came, with its ending.
+    void copyLine(QByteArray &out) const;
 
 private:
     bool takeLine(const char *line, int size, QByteArray &out);
 
     QByteArray pending;
     QByteArray lineView;
-    QByteArray endingView;
+    const char *wholeLine = nullptr;
+    int wholeLineSize = 0;
     qint64 lines = 0;
     bool failed = false;
 };

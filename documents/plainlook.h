@@ -52,6 +52,9 @@ struct PlainLook
     int end;
 };
 
+// The bytes a step of the vector look reads.
+constexpr int plainLookStep = 32;
+
 // The look at 32 bytes a step (AVX2): from `from`, after a byte of
 // `carry`, to `limit`; `end` is the end of the white space seen before it.
 PlainLook lookOverPlainTextAvx2(const unsigned char *text, int from, int limit, int end,

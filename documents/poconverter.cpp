@@ -8,6 +8,9 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cstring>
+
 namespace Documents {
 
 namespace {
@@ -19,22 +22,71 @@ bool isBlank(char c)
 
 int skipBlanks(const QByteArray &line, int at)
 {
-    while (at < line.size() && isBlank(line.at(at)))
+    const char *const text = line.constData();
+    while (at < line.size() && isBlank(text[at]))
         ++at;
     return at;
 }
 
 // Where the string that opens at `quote` closes, or -1 if the line ends
-// first.
+// first: at the first quote after an even number of backslashes, each pair
+// of them an escaped backslash.
 int closingQuote(const QByteArray &line, int quote)
 {
-    for (int i = quote + 1; i < line.size(); ++i) {
-        if (line.at(i) == '\\')
-            ++i;
-        else if (line.at(i) == '"')
-            return i;
+    const char *const text = line.constData();
+    const char *const content = text + quote + 1;
+    const char *const end = text + line.size();
+    for (const char *at = content; at < end; ++at) {
+        at = static_cast<const char *>(std::memchr(at, '"', std::size_t(end - at)));
+        if (at == nullptr)
+            return -1;
+        const char *backslashes = at;
+        while (backslashes > content && backslashes[-1] == '\\')
+            --backslashes;
+        if ((at - backslashes) % 2 == 0)
+            return int(at - text);
     }
     return -1;
+}
+
+enum class Keyword { Context, Id, PluralId, Translation, Unknown };
+
+bool isWord(const char *word, int size, const char *expected, int expectedSize)
+{
+    return size == expectedSize && std::memcmp(word, expected, std::size_t(size)) == 0;
+}
+
+// msgstr[0], msgstr[12].
+bool isPluralTranslation(const char *word, int size)
+{
+    return size >= 9 && std::memcmp(word, "msgstr[", 7) == 0 && word[size - 1] == ']'
+        && std::all_of(word + 7, word + size - 1, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Told by the length first: every line of an entry starts with a keyword.
+Keyword keywordOf(const char *word, int size)
+{
+    switch (size) {
+    case 5:
+        if (isWord(word, size, "msgid", 5))
+            return Keyword::Id;
+        break;
+    case 6:
+        if (isWord(word, size, "msgstr", 6))
+            return Keyword::Translation;
+        break;
+    case 7:
+        if (isWord(word, size, "msgctxt", 7))
+            return Keyword::Context;
+        break;
+    case 12:
+        if (isWord(word, size, "msgid_plural", 12))
+            return Keyword::PluralId;
+        break;
+    default:
+        break;
+    }
+    return isPluralTranslation(word, size) ? Keyword::Translation : Keyword::Unknown;
 }
 
 // "#~ msgid", but not the previous msgid of one, "#~| msgid".
@@ -72,8 +124,8 @@ PoConverter::PoConverter(Direction conversionDirection)
 {
     text.setSource(&source);
     // Room that stays when they are emptied, for the strings to come.
+    translationLines.reserve(1024);
     contents.reserve(1024);
-    frames.reserve(1024);
     converted.reserve(1024);
 }
 
@@ -81,28 +133,29 @@ PoConverter::PoConverter(Direction conversionDirection)
 // msgstr converts too, so that msgmerge revives it converted.
 bool PoConverter::convertLine(const QByteArray &line, const QByteArray &ending, QByteArray &out)
 {
+    const char *const bytes = line.constData();
+    const int size = line.size();
     int start = skipBlanks(line, 0);
     if (isObsoleteLine(line, start))
         start = skipBlanks(line, start + 2);
-    if (start == line.size() || line.at(start) != '"')
+    if (start == size || bytes[start] != '"')
         writeTranslation(out);
-    if (start == line.size() || line.at(start) == '#') {
+    if (start == size || bytes[start] == '#') {
         if (!expectTranslationDone())
             return false;
         field = Field::None;
-        out.append(line).append(ending);
+        copyLine(out);
         return true;
     }
     int quote = start;
-    if (line.at(start) != '"') {
+    if (bytes[start] != '"') {
         int keywordEnd = start;
-        while (keywordEnd < line.size() && !isBlank(line.at(keywordEnd))
-               && line.at(keywordEnd) != '"')
+        while (keywordEnd < size && !isBlank(bytes[keywordEnd]) && bytes[keywordEnd] != '"')
             ++keywordEnd;
-        if (!startField(QByteArray::fromRawData(line.constData() + start, keywordEnd - start)))
+        if (!startField(bytes + start, keywordEnd - start))
             return false;
         quote = skipBlanks(line, keywordEnd);
-        if (quote == line.size() || line.at(quote) != '"')
+        if (quote == size || bytes[quote] != '"')
             return fail(lineNumber(), 0, tr("a string is missing after the keyword"));
     } else if (field == Field::None) {
         return fail(lineNumber(), 0, tr("a string without a keyword"));
@@ -123,40 +176,44 @@ bool PoConverter::expectTranslationDone()
     return true;
 }
 
-bool PoConverter::startField(const QByteArray &keyword)
+bool PoConverter::startField(const char *keyword, int size)
 {
-    static const QRegularExpression pluralTranslation(QStringLiteral("^msgstr\\[[0-9]+\\]$"));
-    if (keyword == "msgctxt") {
+    switch (keywordOf(keyword, size)) {
+    case Keyword::Context:
         if (!expectTranslationDone())
             return false;
         field = Field::Context;
         hasContext = true;
-    } else if (keyword == "msgid") {
+        break;
+    case Keyword::Id:
         if (field == Field::Id || field == Field::PluralId)
             return fail(lineNumber(), 0, tr("missing msgstr"));
         hasContext = field == Field::Context;
         source.clear();
         field = Field::Id;
         idIsEmpty = true;
-    } else if (keyword == "msgid_plural") {
+        break;
+    case Keyword::PluralId:
         if (field != Field::Id)
             return fail(lineNumber(), 0, tr("msgid_plural without msgid"));
         field = Field::PluralId;
         source.append("\\n", 2);
-    } else if (keyword == "msgstr"
-               || pluralTranslation.match(QString::fromLatin1(keyword)).hasMatch()) {
+        break;
+    case Keyword::Translation:
         if (field == Field::None || field == Field::Context)
             return fail(lineNumber(), 0, tr("msgstr without msgid"));
         field = Field::Translation;
-    } else {
-        return fail(lineNumber(), 0, tr("unknown keyword %1").arg(QString::fromUtf8(keyword)));
+        break;
+    case Keyword::Unknown:
+        return fail(lineNumber(), 0,
+                    tr("unknown keyword %1")
+                        .arg(QString::fromUtf8(QByteArray::fromRawData(keyword, size))));
     }
     return true;
 }
 
-// Copies the line up to and with the opening quote, the string's content,
-// and the rest as it is. The strings of a translation wait for the last of
-// them, so that they convert as one text.
+// Copies the line, or waits with it: the strings of a translation wait for
+// the last of them, so that they convert as one text.
 bool PoConverter::takeString(const QByteArray &line, int quote, const QByteArray &ending,
                              QByteArray &out)
 {
@@ -169,74 +226,83 @@ bool PoConverter::takeString(const QByteArray &line, int quote, const QByteArray
     const int contentSize = close - quote - 1;
     const bool isHeader = idIsEmpty && !hasContext;
     if (field == Field::Translation && !isHeader) {
-        contents.append(head + quote + 1, contentSize);
-        contentEnds.push_back(contents.size());
-        frames.append(head, quote + 1);
-        frameCuts.push_back(frames.size());
-        frames.append(head + close, line.size() - close).append(ending);
-        frameCuts.push_back(frames.size());
+        const int lineStart = translationLines.size();
+        copyLine(translationLines);
+        strings.push_back({ lineStart + quote + 1, lineStart + close, translationLines.size() });
         return true;
     }
-    out.append(head, quote + 1);
     if (field == Field::Id)
         idIsEmpty = idIsEmpty && contentSize == 0;
     if (field == Field::Id || field == Field::PluralId)
         source.append(head + quote + 1, contentSize);
-    if (field == Field::Translation) {
-        if (!convertHeaderString(line.mid(quote + 1, contentSize), out))
-            return false;
-    } else {
-        out.append(head + quote + 1, contentSize);
+    if (field != Field::Translation) {
+        copyLine(out);
+        return true;
     }
+    out.append(head, quote + 1);
+    if (!convertHeaderString(line.mid(quote + 1, contentSize), out))
+        return false;
     out.append(head + close, line.size() - close).append(ending);
     return true;
 }
 
+// A quoted value that the translation copies whole, as the defaults of
+// GSettings schemas are ('Monospace 12', ['UTF-8']), is what the program
+// parses: 'Моноспаце 12' would name no font.
 void PoConverter::writeTranslation(QByteArray &out)
 {
-    if (contentEnds.empty())
+    if (strings.empty())
         return;
-    if (source.isQuotedValue(contents)) {
-        // A quoted value that the translation copies whole, as the defaults
-        // of GSettings schemas are ('Monospace 12', ['UTF-8']), is what the
-        // program parses: 'Моноспаце 12' would name no font.
-        converted = contents;
-        convertedEnds = contentEnds;
-        writeConvertedPieces(out);
-    } else if (contentEnds.size() == 1) {
-        // One string, as most are: converted straight into place.
-        out.append(frames.constData(), frameCuts[0]);
-        text.convertWhole(contents.constData(), contents.size(), out);
-        out.append(frames.constData() + frameCuts[0], frameCuts[1] - frameCuts[0]);
-    } else {
+    if (strings.size() == 1)
+        writeString(out);
+    else
         writePieces(out);
+    translationLines.resize(0);
+    strings.clear();
+}
+
+// One string, as most are: converted straight into place.
+void PoConverter::writeString(QByteArray &out)
+{
+    const char *const waiting = translationLines.constData();
+    const StringPlace &string = strings.front();
+    const int size = string.end - string.start;
+    if (source.isQuotedValue(waiting + string.start, size)) {
+        out.append(waiting, translationLines.size());
+        return;
     }
-    contents.resize(0);
-    contentEnds.clear();
-    frames.resize(0);
-    frameCuts.clear();
+    out.append(waiting, string.start);
+    text.convertWhole(waiting + string.start, size, out);
+    out.append(waiting + string.end, string.lineEnd - string.end);
 }
 
 // The strings of one translation converted as one text, each string's part
 // of the conversion between its own quotes.
 void PoConverter::writePieces(QByteArray &out)
 {
-    text.convertPieces(contents, contentEnds, converted, convertedEnds);
-    writeConvertedPieces(out);
-}
-
-void PoConverter::writeConvertedPieces(QByteArray &out)
-{
-    int frame = 0;
-    int content = 0;
-    for (std::size_t i = 0; i < convertedEnds.size(); ++i) {
-        out.append(frames.constData() + frame, frameCuts[2 * i] - frame);
-        out.append(converted.constData() + content, convertedEnds[i] - content);
-        frame = frameCuts[2 * i + 1];
-        out.append(frames.constData() + frameCuts[2 * i], frame - frameCuts[2 * i]);
-        content = convertedEnds[i];
+    const char *const waiting = translationLines.constData();
+    for (const StringPlace &string : strings) {
+        contents.append(waiting + string.start, string.end - string.start);
+        contentEnds.push_back(contents.size());
     }
-    converted.resize(0);
+    if (source.isQuotedValue(contents.constData(), contents.size())) {
+        out.append(waiting, translationLines.size());
+    } else {
+        text.convertPieces(contents, contentEnds, converted, convertedEnds);
+        int lineStart = 0;
+        int content = 0;
+        for (std::size_t i = 0; i < strings.size(); ++i) {
+            const StringPlace &string = strings[i];
+            out.append(waiting + lineStart, string.start - lineStart);
+            out.append(converted.constData() + content, convertedEnds[i] - content);
+            out.append(waiting + string.end, string.lineEnd - string.end);
+            lineStart = string.lineEnd;
+            content = convertedEnds[i];
+        }
+        converted.resize(0);
+    }
+    contents.resize(0);
+    contentEnds.clear();
 }
 
 // The header says how the catalogue is written: only its Language changes,

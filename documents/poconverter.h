@@ -30,11 +30,11 @@ private:
     // The part of an entry that the last string belongs to.
     enum class Field { None, Context, Id, PluralId, Translation };
 
-    bool startField(const QByteArray &keyword);
+    bool startField(const char *keyword, int size);
     bool takeString(const QByteArray &line, int quote, const QByteArray &ending, QByteArray &out);
     void writeTranslation(QByteArray &out);
+    void writeString(QByteArray &out);
     void writePieces(QByteArray &out);
-    void writeConvertedPieces(QByteArray &out);
     bool convertHeaderString(const QByteArray &content, QByteArray &out);
     bool expectTranslationDone();
 
@@ -42,14 +42,23 @@ private:
     // The msgid and msgid_plural of the entry being read.
     SourceText source;
     TextConverter text;
-    // The lines of the translation that waits for its last string: their
-    // contents one after the other, cut where each ends, and what lies
-    // around them (up to and with the opening quote, and from the closing
-    // quote to the end of the line), cut where each head and tail ends.
+    // Where a string of the translation that waits stands in its lines:
+    // its content from `start` to `end`, its line up to `lineEnd`.
+    struct StringPlace
+    {
+        int start;
+        int end;
+        int lineEnd;
+    };
+
+    // The lines of the translation that waits for its last string, with
+    // their endings, one after the other.
+    QByteArray translationLines;
+    std::vector<StringPlace> strings;
+    // The contents of its strings, when it has more than one, one after the
+    // other, cut where each ends, and their conversion.
     QByteArray contents;
     std::vector<int> contentEnds;
-    QByteArray frames;
-    std::vector<int> frameCuts;
     QByteArray converted;
     std::vector<int> convertedEnds;
     Field field = Field::None;

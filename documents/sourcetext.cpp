@@ -7,6 +7,8 @@
 
 #include <QChar>
 
+#include <cstring>
+
 namespace Documents {
 
 namespace {
@@ -58,16 +60,26 @@ char unescaped(char c)
     }
 }
 
-QByteArray unescape(const char *escaped, int size)
+// Appends the runs between backslashes whole; a backslash that ends the
+// string stays.
+void appendUnescaped(const char *escaped, int size, QByteArray &text)
 {
-    QByteArray text;
-    for (int i = 0; i < size; ++i) {
-        if (escaped[i] == '\\' && i + 1 < size)
-            text += unescaped(escaped[++i]);
-        else
-            text += escaped[i];
+    const char *const end = escaped + size;
+    for (const char *at = escaped; at < end;) {
+        const auto *const backslash
+            = static_cast<const char *>(std::memchr(at, '\\', std::size_t(end - at)));
+        if (backslash == nullptr) {
+            text.append(at, int(end - at));
+            return;
+        }
+        text.append(at, int(backslash - at));
+        if (backslash + 1 == end) {
+            text += '\\';
+            return;
+        }
+        text += unescaped(backslash[1]);
+        at = backslash + 2;
     }
-    return text;
 }
 
 bool isQuoted(const QByteArray &text)
@@ -93,6 +105,12 @@ QByteArray tagName(const char *tag, int size)
     return { tag + from, to - from };
 }
 
+// Room that stays when it is cleared, for the entries to come.
+SourceText::SourceText()
+{
+    text.reserve(256);
+}
+
 void SourceText::clear()
 {
     text.resize(0);
@@ -100,7 +118,7 @@ void SourceText::clear()
 
 void SourceText::append(const char *escaped, int size)
 {
-    text += unescape(escaped, size);
+    appendUnescaped(escaped, size, text);
 }
 
 bool SourceText::containsWord(const QByteArray &word) const
@@ -119,9 +137,13 @@ bool SourceText::containsWord(const QByteArray &word) const
     return false;
 }
 
-bool SourceText::isQuotedValue(const QByteArray &escaped) const
+bool SourceText::isQuotedValue(const char *escaped, int size) const
 {
-    return isQuoted(text) && unescape(escaped.constData(), escaped.size()) == text;
+    if (!isQuoted(text))
+        return false;
+    QByteArray value;
+    appendUnescaped(escaped, size, value);
+    return value == text;
 }
 
 // Asked only for the few translations with tags: the text is read anew.

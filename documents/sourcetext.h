@@ -15,6 +15,8 @@ namespace Documents {
 class SourceText
 {
 public:
+    SourceText();
+
     void clear();
     // Adds a string as a catalogue writes it, with C escapes, to the end of
     // the text.
@@ -28,7 +30,7 @@ public:
     // Whether the text is a value in quotes or brackets ('Sans 12',
     // ['UTF-8']) and the translation, escaped as a catalogue writes it,
     // is the same.
-    bool isQuotedValue(const QByteArray &escaped) const;
+    bool isQuotedValue(const char *escaped, int size) const;
     // Whether the text has a tag of that name (<b>, </b>, <a href=…>).
     bool hasTag(const QByteArray &name) const;
 

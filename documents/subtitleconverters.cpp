@@ -22,19 +22,48 @@ bool isDigits(const QByteArray &text)
     return true;
 }
 
-bool isTimingLine(const QByteArray &line)
+// The white space that QByteArray::trimmed() takes off.
+bool isSpace(char c)
 {
-    return line.contains("-->");
+    return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// A block keyword stands alone or before a space or a tab.
-bool startsWithKeyword(const QByteArray &line, const char *keyword)
+const char *skipSpaces(const char *at, const char *end)
 {
-    const QByteArray word(keyword);
-    if (!line.startsWith(word))
-        return false;
-    return line.size() == word.size() || line.at(word.size()) == ' '
-        || line.at(word.size()) == '\t';
+    while (at < end && isSpace(*at))
+        ++at;
+    return at;
+}
+
+// Read where the line lies, as most lines are cue text and none of them
+// needs a copy.
+bool isBlankLine(const QByteArray &line)
+{
+    const char *const end = line.constData() + line.size();
+    return skipSpaces(line.constData(), end) == end;
+}
+
+// Digits alone but for white space around them.
+bool isCueNumber(const QByteArray &line)
+{
+    const char *const end = line.constData() + line.size();
+    const char *const digits = skipSpaces(line.constData(), end);
+    const char *at = digits;
+    while (at < end && *at >= '0' && *at <= '9')
+        ++at;
+    return at > digits && skipSpaces(at, end) == end;
+}
+
+bool isTimingLine(const QByteArray &line)
+{
+    const char *const end = line.constData() + line.size();
+    for (const char *at = line.constData();; ++at) {
+        at = static_cast<const char *>(std::memchr(at, '-', std::size_t(end - at)));
+        if (at == nullptr || end - at < 3)
+            return false;
+        if (at[1] == '-' && at[2] == '>')
+            return true;
+    }
 }
 
 bool startsWithAt(const QByteArray &line, int at, const char *word)
@@ -42,6 +71,25 @@ bool startsWithAt(const QByteArray &line, int at, const char *word)
     const auto length = int(std::strlen(word));
     return line.size() - at >= length
         && std::memcmp(line.constData() + at, word, std::size_t(length)) == 0;
+}
+
+// A block keyword stands alone or before a space or a tab.
+bool startsWithKeyword(const QByteArray &line, const char *keyword)
+{
+    const auto length = int(std::strlen(keyword));
+    return startsWithAt(line, 0, keyword)
+        && (line.size() == length || line.at(length) == ' ' || line.at(length) == '\t');
+}
+
+// The text of a tag, between its '<' and its '>'.
+bool isTag(const char *tag, int size, const char *name)
+{
+    return size == int(std::strlen(name)) && std::memcmp(tag, name, std::size_t(size)) == 0;
+}
+
+bool isLanguageTag(const char *tag, int size)
+{
+    return size >= 5 && std::memcmp(tag, "lang", 4) == 0 && (tag[4] == ' ' || tag[4] == '\t');
 }
 
 bool isSectionHeader(const QByteArray &trimmed)
@@ -82,12 +130,12 @@ SrtConverter::SrtConverter(Direction direction)
 
 bool SrtConverter::convertLine(const QByteArray &line, const QByteArray &ending, QByteArray &out)
 {
-    const QByteArray trimmed = line.trimmed();
-    if (trimmed.isEmpty() || isDigits(trimmed) || isTimingLine(line))
-        out += line;
-    else
-        text.convertWhole(line.constData(), line.size(), out);
-    out += ending;
+    if (isBlankLine(line) || isCueNumber(line) || isTimingLine(line)) {
+        copyLine(out);
+        return true;
+    }
+    text.convertWhole(line.constData(), line.size(), out);
+    out.append(ending.constData(), ending.size());
     return true;
 }
 
@@ -99,26 +147,28 @@ VttConverter::VttConverter(Direction conversionDirection)
 
 bool VttConverter::convertLine(const QByteArray &line, const QByteArray &ending, QByteArray &out)
 {
-    if (line.trimmed().isEmpty()) {
+    if (isBlankLine(line)) {
         block = Block::Between;
         keptLanguages.clear();
-        out.append(line).append(ending);
+        copyLine(out);
         return true;
     }
     if (block == Block::Between)
         startBlock(line);
     if (block == Block::CueHead && isTimingLine(line)) {
         block = Block::CueText;
-        out.append(line).append(ending);
+        copyLine(out);
+        return true;
+    }
+    if (block != Block::CueText && block != Block::Header) {
+        copyLine(out);
         return true;
     }
     if (block == Block::CueText)
         convertCueText(line, out);
-    else if (block == Block::Header)
-        convertHeaderLine(line, out);
     else
-        out += line;
-    out += ending;
+        convertHeaderLine(line, out);
+    out.append(ending.constData(), ending.size());
     return true;
 }
 
@@ -166,22 +216,25 @@ void VttConverter::convertCueText(const QByteArray &line, QByteArray &out)
             text.convertWhole(segment, end - segmentStart, out);
         segmentStart = end;
     };
+    const char *const bytes = line.constData();
     for (int open = line.indexOf('<'); open >= 0;) {
         int close = open + 1;
-        while (close < line.size() && line.at(close) != '>' && line.at(close) != '<')
+        while (close < line.size() && bytes[close] != '>' && bytes[close] != '<')
             ++close;
         if (close == line.size())
             break;
-        if (line.at(close) == '<') {
+        if (bytes[close] == '<') {
             open = close;
             continue;
         }
-        const QByteArray tag = line.mid(open + 1, close - open - 1);
-        if (tag.startsWith("lang ") || tag.startsWith("lang\t")) {
+        const char *const tag = bytes + open + 1;
+        const int tagSize = close - open - 1;
+        if (isLanguageTag(tag, tagSize)) {
             flush(close + 1);
             const bool parentKept = !keptLanguages.isEmpty() && keptLanguages.last();
-            keptLanguages.append(parentKept || !isSerbianTag(tag.mid(5).trimmed()));
-        } else if (tag == "/lang") {
+            keptLanguages.append(parentKept
+                                 || !isSerbianTag(QByteArray(tag + 5, tagSize - 5).trimmed()));
+        } else if (isTag(tag, tagSize, "/lang")) {
             flush(open);
             if (!keptLanguages.isEmpty())
                 keptLanguages.removeLast();

@@ -571,11 +571,15 @@ int TextConverter::process(const char *data, int size, bool atEnd, QByteArray &o
     // bytes that decide it.
     const int plainLimit = atEnd ? size : size - keptWordLookahead;
     // The scalar level looks at every chunk, the reference of the others.
-    const bool looksOverPlainText
-        = Transliteration::vectorLevel() != Transliteration::VectorLevel::Scalar;
+    const Transliteration::VectorLevel level = Transliteration::vectorLevel();
+    const bool looksOverPlainText = level != Transliteration::VectorLevel::Scalar;
+#ifdef SLOVOPLET_AVX2_LOOK
+    looksAheadByVector = level == Transliteration::VectorLevel::Avx2;
+#endif
     while (at < size) {
         if (looksOverPlainText && !afterNumber) {
-            at = plainTextEnd(data, at, std::min(plainLimit, at + maxChunk), size);
+            const int limit = std::min(plainLimit, at + maxChunk);
+            at = plainTextEnd(data, at, limit, size, atEnd && limit == size);
             if (at == size)
                 break;
         }
@@ -655,18 +659,22 @@ int TextConverter::process(const char *data, int size, bool atEnd, QByteArray &o
 // entry's first word there, as keptWordLength() would find none; the
 // vector step asks the lists only where an entry starts with the chunk's
 // first two bytes.
-int TextConverter::plainTextEnd(const char *data, int from, int limit, int size) const
+int TextConverter::plainTextEnd(const char *data, int from, int limit, int size,
+                                bool endsText) const
 {
     const unsigned char *const text = bytes(data);
     static_assert(letterBit << 1 == capitalBit, "a letter's bit shifted marks a capital after it");
     int end = from;
     // The start reads as if after white space: a chunk starts there.
     unsigned previous = spaceBit;
-    for (int i = from; i < limit; ++i) {
+    const bool looksAhead = looksAheadByVector && limit >= plainLookStep;
+    int i = from;
+    for (; i < limit; ++i) {
         // The vector step, where there is one, goes on to the next byte
         // that the loop must decide, with the loop's answer for every byte
         // before it.
-        const PlainLook look = lookAhead(text, i, limit, end, previous);
+        const PlainLook look
+            = looksAhead ? lookAhead(text, i, limit, end, previous) : PlainLook{ i, end };
         if (look.at != i) {
             i = look.at;
             end = look.end;
@@ -689,24 +697,23 @@ int TextConverter::plainTextEnd(const char *data, int from, int limit, int size)
             end = i + 1;
         previous = current;
     }
-    return end;
+    // The last chunk of the text is whole, and plain.
+    return i == limit && endsText ? limit : end;
 }
 
 PlainLook TextConverter::lookAhead(const unsigned char *text, int from, int limit, int end,
                                    unsigned previous) const
 {
 #ifdef SLOVOPLET_AVX2_LOOK
-    if (Transliteration::vectorLevel() == Transliteration::VectorLevel::Avx2) {
-        const PlainLookCarry carry{ (previous & spaceBit) != 0, (previous & closerBit) != 0,
-                                    (previous & letterBit) != 0 };
-        return lookOverPlainTextAvx2(text, from, limit, end, carry, lookSets);
-    }
+    const PlainLookCarry carry{ (previous & spaceBit) != 0, (previous & closerBit) != 0,
+                                (previous & letterBit) != 0 };
+    return lookOverPlainTextAvx2(text, from, limit, end, carry, lookSets);
 #else
     Q_UNUSED(text)
     Q_UNUSED(limit)
     Q_UNUSED(previous)
-#endif
     return { from, end };
+#endif
 }
 
 // Whether a chunk that keeps nothing may join the run of plain text before

@@ -89,7 +89,8 @@ private:
     };
 
     Chunk findChunk(const char *data, int from, int size, bool atEnd) const;
-    int plainTextEnd(const char *data, int from, int limit, int size) const;
+    // With `endsText`, the text ends at `limit`.
+    int plainTextEnd(const char *data, int from, int limit, int size, bool endsText) const;
     PlainLook lookAhead(const unsigned char *text, int from, int limit, int end,
                         unsigned previous) const;
     static bool mayJoinRun(const char *data, int at, int end, int runStart);
@@ -121,6 +122,9 @@ private:
     // among them.
     std::array<unsigned char, 256> skipBits{};
     PlainLookSets lookSets{};
+    // Whether plainTextEnd() steps over plain text by vectors, as the
+    // vector level of the conversion at hand says.
+    bool looksAheadByVector = false;
     // Whether the last chunk ends in a number, which a unit may follow.
     bool afterNumber = false;
     QByteArray pending;

@@ -397,6 +397,9 @@ void TestDocuments::convertsFormats_data()
     QTest::newRow("po: only msgstr, escapes kept")
         << Format::Po << forward << QByteArray("msgid \"a\\n\"\nmsgstr \"nj\\t\\\"ja\\\"\\\\n\"\n")
         << QByteArray("msgid \"a\\n\"\nmsgstr \"њ\\t\\\"ја\\\"\\\\n\"\n");
+    QTest::newRow("po: string that ends in an escaped backslash")
+        << Format::Po << forward << QByteArray("msgid \"a\\\\\"\nmsgstr \"nj\\\\\"\n")
+        << QByteArray("msgid \"a\\\\\"\nmsgstr \"њ\\\\\"\n");
     QTest::newRow("po: header Language only")
         << Format::Po << forward
         << QByteArray("msgid \"\"\nmsgstr \"\"\n\"Language: sr_RS@latin\\n\"\n\"Team: ja\\n\"\n")
@@ -827,6 +830,12 @@ void TestDocuments::reportsInvalidDocuments_data()
     QTest::newRow("po: obsolete msgstr without msgid")
         << Format::Po << QByteArray("#~ msgstr \"da\"\n") << qint64(1) << qint64(0)
         << QStringLiteral("msgstr without msgid");
+    QTest::newRow("po: string whose last quote is escaped")
+        << Format::Po << QByteArray("msgid \"a\"\nmsgstr \"b\\\\\\\"\n") << qint64(2) << qint64(0)
+        << QStringLiteral("unterminated string");
+    QTest::newRow("po: plural msgstr without its number")
+        << Format::Po << QByteArray("msgid \"a\"\nmsgstr[] \"b\"\n") << qint64(2) << qint64(0)
+        << QStringLiteral("unknown keyword msgstr[]");
     QTest::newRow("po: unknown keyword")
         << Format::Po << QByteArray("msgid \"a\"\nmsgtxt \"b\"\n") << qint64(2) << qint64(0)
         << QStringLiteral("unknown keyword msgtxt");

@@ -5,6 +5,7 @@
 #include "latintocyrillic.h"
 #include "referenceutf8.h"
 #include "utf8transliterator.h"
+#include "vectorlevel.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -21,6 +22,7 @@ private slots:
     void convertsAlikeAtEverySplit_data();
     void convertsAlikeAtEverySplit();
     void matchesReferenceOnRandomBytes();
+    void convertsRunsWholeAtEveryLevel();
     void matchesTextConversionOnRandomUtf8();
     void startsAnewAfterFinish();
 };
@@ -40,6 +42,19 @@ QByteArray convertInBlocks(const QByteArray &bytes, const QVector<int> &ends)
 QString describe(const QByteArray &bytes)
 {
     return QString::fromLatin1(bytes.toHex(' '));
+}
+
+// Bytes drawn from those that take part in keys and from all others.
+QByteArray randomBytes(QRandomGenerator &random, int size)
+{
+    const QByteArray alphabet("DdLlNnSsCcZzYyjhauJHAU e\n\0\xC5\xC4\xBE\xBD\x8D\x8C\x87\x86\x91\x90"
+                              "\xA1\xA0\xC1\xE2\x80\xF0\x9F\xFF\xED",
+                              44);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &byte : bytes)
+        byte = random.bounded(4) == 0 ? char(random.bounded(256))
+                                      : alphabet.at(random.bounded(alphabet.size()));
+    return bytes;
 }
 
 } // namespace
@@ -114,19 +129,12 @@ void TestUtf8Transliterator::convertsAlikeAtEverySplit()
     QVERIFY2(split.isEmpty(), qPrintable(split));
 }
 
-// Bytes drawn from those that take part in keys and from all others, cut into
-// blocks of random sizes, one byte long among them.
+// Random bytes cut into blocks of random sizes, one byte long among them.
 void TestUtf8Transliterator::matchesReferenceOnRandomBytes()
 {
-    const QByteArray alphabet("DdLlNnSsCcZzYyjhauJHAU e\n\0\xC5\xC4\xBE\xBD\x8D\x8C\x87\x86\x91\x90"
-                              "\xA1\xA0\xC1\xE2\x80\xF0\x9F\xFF\xED",
-                              44);
     QRandomGenerator random(20261231);
     for (int round = 0; round < 20000; ++round) {
-        QByteArray input(random.bounded(48), Qt::Uninitialized);
-        for (char &byte : input)
-            byte = random.bounded(4) == 0 ? char(random.bounded(256))
-                                          : alphabet.at(random.bounded(alphabet.size()));
+        const QByteArray input = randomBytes(random, random.bounded(48));
         QVector<int> ends;
         for (int end = random.bounded(6); end < input.size(); end += 1 + random.bounded(6))
             ends << end;
@@ -135,6 +143,29 @@ void TestUtf8Transliterator::matchesReferenceOnRandomBytes()
         if (convertWhole(input) != expected || convertInBlocks(input, ends) != expected)
             QFAIL(qPrintable(QStringLiteral("round %1: input %2").arg(round).arg(describe(input))));
     }
+}
+
+// A document's run converted at once, which goes through the vector kernel
+// from a copy with room after it when it is short, at each level, after
+// what the output already holds.
+void TestUtf8Transliterator::convertsRunsWholeAtEveryLevel()
+{
+    QRandomGenerator random(1012026);
+    const QByteArray before("ab");
+    for (const Transliteration::VectorLevel level : Transliteration::availableVectorLevels()) {
+        QVERIFY(Transliteration::setVectorLevel(level));
+        for (int round = 0; round < 5000; ++round) {
+            const QByteArray input = randomBytes(random, random.bounded(100));
+            QByteArray out = before;
+            Utf8Transliterator::convertWhole(input.constData(), input.size(), out);
+            if (out != before + Reference::latinToCyrillicUtf8(input))
+                QFAIL(qPrintable(QStringLiteral("%1, round %2: input %3")
+                                     .arg(Transliteration::vectorLevelName(level))
+                                     .arg(round)
+                                     .arg(describe(input))));
+        }
+    }
+    Transliteration::setVectorLevel(Transliteration::availableVectorLevels().last());
 }
 
 // Well-formed text gives exactly the UTF-8 of what the window's conversion

@@ -146,6 +146,28 @@ int outputRoom(int size)
     return 2 * size;
 }
 
+// A vector kernel converts only where more than a step and its look past it
+// are left, which a short run never has: such a run goes through it from a
+// copy with spaces after it, as many as the widest kernel needs to go past
+// the run's end. A space begins and ends no key, so the run converts as it
+// would alone, and each space that the kernel took comes out as itself
+// after it, to be taken off.
+constexpr int shortRun = 64;
+constexpr int runPadding = 40;
+
+Byte *convertShortRun(const Byte *data, int size, Byte *out)
+{
+    std::array<Byte, shortRun + runPadding> padded;
+    std::memcpy(padded.data(), data, std::size_t(size));
+    std::memset(padded.data() + size, ' ', runPadding);
+    const Byte *const runEnd = padded.data() + size;
+    const Byte *const stopped = vectorKernels().utf8(padded.data(), runEnd + runPadding, out);
+    if (stopped >= runEnd)
+        return out - (stopped - runEnd);
+    convertBytes(stopped, runEnd, true, out);
+    return out;
+}
+
 } // namespace
 
 void Utf8Transliterator::feed(const char *data, int size, QByteArray &out)
@@ -166,11 +188,15 @@ void Utf8Transliterator::finish(QByteArray &out)
 void Utf8Transliterator::convertWhole(const char *data, int size, QByteArray &out)
 {
     const int start = out.size();
-    out.resize(start + outputRoom(size));
+    const Byte *const in = reinterpret_cast<const Byte *>(data);
+    const bool isShort = size < shortRun;
+    out.resize(start + outputRoom(isShort ? size + runPadding : size));
     Byte *const outBegin = reinterpret_cast<Byte *>(out.data());
     Byte *o = outBegin + start;
-    const Byte *const in = reinterpret_cast<const Byte *>(data);
-    convertBytes(in, in + size, true, o);
+    if (isShort)
+        o = convertShortRun(in, size, o);
+    else
+        convertBytes(in, in + size, true, o);
     out.resize(int(o - outBegin));
 }
 
