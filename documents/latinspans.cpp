@@ -614,16 +614,39 @@ bool isAccessKey(const Span &span, int from, int to, int underscore)
         && isSerbianSmall(span.at(underscore + 1)) && isLetters(span, from, to);
 }
 
+// As QString writes it: a byte that decodes to no character is U+FFFD.
+void appendUtf8(char32_t c, QByteArray &out)
+{
+    if (c > 0x10FFFF || (c >= 0xD800 && c < 0xE000))
+        c = 0xFFFD;
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
 // Whether the translation copies the part from the text it translates, as
 // a name; with no such text, every part may be one.
 bool isCopiedFromSource(const Span &span, int from, int to)
 {
     if (span.source == nullptr)
         return true;
-    QString part;
+    QByteArray part;
+    part.reserve(4 * (to - from));
     for (int i = from; i < to; ++i)
-        part += QString::fromUcs4(&span.atoms[std::size_t(i)].codePoint, 1);
-    return span.source->containsWord(part.toUtf8());
+        appendUtf8(span.atoms[std::size_t(i)].codePoint, part);
+    return span.source->containsWord(part);
 }
 
 bool isLispParameter(char32_t c)
