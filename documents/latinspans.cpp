@@ -685,9 +685,10 @@ bool isLocaleName(const Span &span, int from, int to, int underscore)
 // A part with q, w, x or y, or one that reads as a name: with an inner
 // capital (GtkButton) or underscores, unless its one underscore marks an
 // access key. Where the text a translation translates is known, a name with
-// an inner capital or an underscore between small letters is one that
-// stands in it whole: IksML-a, for XML, is Serbian. A part with Cyrillic
-// letters is Serbian, whatever it holds (По_моћ).
+// an inner capital or underscores is one that stands in it whole: IksML-a,
+// for XML, and NAZIV_SESIJE, for SESSION_NAME, are Serbian; a locale's name
+// always is one. A part with Cyrillic letters is Serbian, whatever it holds
+// (По_моћ).
 bool isForeignPart(const Span &span, int from, int to)
 {
     if (hasCyrillic(span, from, to))
