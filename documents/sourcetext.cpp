@@ -7,6 +7,8 @@
 
 #include <QChar>
 
+#include <string_view>
+
 #include <cstring>
 
 namespace Documents {
@@ -114,6 +116,7 @@ SourceText::SourceText()
 void SourceText::clear()
 {
     text.resize(0);
+    wordsLookedFor.clear();
 }
 
 void SourceText::append(const char *escaped, int size)
@@ -125,13 +128,34 @@ bool SourceText::containsWord(const QByteArray &word) const
 {
     if (word.isEmpty())
         return false;
+    // A short source is searched sooner than a word is looked up.
+    if (text.size() < minRememberingSize)
+        return findWord(word);
+    const auto known = wordsLookedFor.constFind(word);
+    if (known != wordsLookedFor.constEnd())
+        return known.value();
+    const bool found = findWord(word);
+    // The word may be a view of the translation, which changes: a copy.
+    if (wordsLookedFor.size() < maxWordsRemembered)
+        wordsLookedFor.insert(QByteArray(word.constData(), word.size()), found);
+    return found;
+}
+
+bool SourceText::findWord(const QByteArray &word) const
+{
     // A word that starts or ends with no word character (%at, ::notify)
     // has nothing to run into on that side.
     const bool opensWord = isWordCharacterAt(word, 0);
     const bool closesWord = isWordCharacterBefore(word, word.size());
-    for (int at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
-        if (!(opensWord && isWordCharacterBefore(text, at))
-            && !(closesWord && isWordCharacterAt(text, at + word.size())))
+    // The standard search goes from one place of the word's first byte to
+    // the next with memchr, which most words of a translation, absent from
+    // its source, pass through at once.
+    const std::string_view haystack(text.constData(), std::size_t(text.size()));
+    const std::string_view needle(word.constData(), std::size_t(word.size()));
+    for (std::size_t at = haystack.find(needle); at != std::string_view::npos;
+         at = haystack.find(needle, at + 1)) {
+        if (!(opensWord && isWordCharacterBefore(text, int(at)))
+            && !(closesWord && isWordCharacterAt(text, int(at) + word.size())))
             return true;
     }
     return false;

@@ -5,6 +5,7 @@
 #define SOURCETEXT_H
 
 #include <QByteArray>
+#include <QHash>
 
 namespace Documents {
 
@@ -22,6 +23,7 @@ public:
     // the text.
     void append(const char *escaped, int size);
     bool isEmpty() const { return text.isEmpty(); }
+    int size() const { return text.size(); }
 
     // Whether the UTF-8 word stands in the text whole: where it starts or
     // ends with a letter, digit or underscore, no such character right
@@ -35,7 +37,15 @@ public:
     bool hasTag(const QByteArray &name) const;
 
 private:
+    bool findWord(const QByteArray &word) const;
+
     QByteArray text;
+    // What the translation's words, most of them asked for again and again
+    // in a long translation, were found to be in a source long enough to be
+    // worth it; up to a bound, for the memory's sake.
+    static constexpr int minRememberingSize = 256;
+    static constexpr int maxWordsRemembered = 4096;
+    mutable QHash<QByteArray, bool> wordsLookedFor;
 };
 
 // The name of the tag at `tag`, which starts with '<': from after the '<'

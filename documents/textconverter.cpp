@@ -283,6 +283,11 @@ constexpr int maxNumber = 24;
 constexpr int endingLookahead = 1 + 4 + 4;
 // The longest phrase in quotes that a catalogue's translation keeps.
 constexpr int maxPhrase = 80;
+// The longest source that is read as the context of a translation's words,
+// each of which it is searched for: beyond any real msgid (the longest of
+// 117 programs' catalogues has 1,275 bytes), and short enough that each
+// word of a translation, however long, costs a bounded search.
+constexpr int maxContext = 4 * 1024;
 
 // 12, 1.5, 2,4: a number that a unit may follow.
 int numberLength(const char *data, int size, int at)
@@ -563,6 +568,7 @@ int TextConverter::process(const char *data, int size, bool atEnd, QByteArray &o
     int at = 0;
     int runStart = 0;
     pairedTagsRead = false;
+    context = source != nullptr && source->size() <= maxContext ? source : nullptr;
     const auto flushRun = [&] {
         if (runStart < at)
             convert(data + runStart, at - runStart, out);
@@ -631,10 +637,7 @@ int TextConverter::process(const char *data, int size, bool atEnd, QByteArray &o
         if (chunk.end < 0)
             break;
         afterNumber = endsInNumber(data + at, chunk.end - at);
-        // In a translation, a word in quotes may be a name the source has.
-        const bool mayBeQuotedName = source != nullptr && data[at] != '(' && data[at] != '['
-            && openerLength(data, size, at) > 0;
-        if ((!chunk.isPlain || mayBeQuotedName)
+        if (!chunk.isPlain
             && (markChunk(data + at, chunk.end - at)
                 || !mayJoinRun(data, at, chunk.end, runStart))) {
             flushRun();
@@ -743,7 +746,7 @@ int TextConverter::keptWordLength(const char *data, int at, int size, bool atEnd
         isQuoted = opener > 1 || data[from] == '"' || data[from] == '\'';
         from += opener;
     }
-    if (isQuoted && source != nullptr) {
+    if (isQuoted && context != nullptr) {
         const int phrase = quotedPhraseLength(data, from, size);
         if (phrase > 0)
             return from + phrase - at;
@@ -785,7 +788,7 @@ int TextConverter::quotedPhraseLength(const char *data, int from, int size) cons
     if (end == from || data[from] == ' ' || data[end - 1] == ' '
         || !isClosingQuote(data, size, end))
         return 0;
-    return source->containsWord(QByteArray::fromRawData(data + from, end - from)) ? end - from : 0;
+    return context->containsWord(QByteArray::fromRawData(data + from, end - from)) ? end - from : 0;
 }
 
 // A kept word starts with a byte of a list's first bytes, or a digit before
@@ -828,10 +831,10 @@ void TextConverter::findKeptWordStarts()
 // word; declarations and processing instructions always are.
 bool TextConverter::isMarkup(const char *data, int at, int tag, int size)
 {
-    if (source == nullptr || data[at + 1] == '!' || data[at + 1] == '?')
+    if (context == nullptr || data[at + 1] == '!' || data[at + 1] == '?')
         return true;
     const QByteArray name = tagName(data + at, tag);
-    if (source->hasTag(name))
+    if (context->hasTag(name))
         return true;
     if (!pairedTagsRead)
         readPairedTags(data, size);
@@ -861,7 +864,7 @@ void TextConverter::readPairedTags(const char *data, int size)
 bool TextConverter::markChunk(const char *data, int size)
 {
     readAtoms(data, size);
-    markLatinSpans(atoms, source);
+    markLatinSpans(atoms, context);
     return std::any_of(atoms.begin(), atoms.end(),
                        [](const Atom &atom) { return atom.isKept || atom.isReference; });
 }

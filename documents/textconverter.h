@@ -106,6 +106,10 @@ private:
 
     Options options;
     const SourceText *source = nullptr;
+    // The source of the text being converted if it is read as its context;
+    // a longer one than any real msgid is not, and the text converts as
+    // one without a source.
+    const SourceText *context = nullptr;
     // The names of the tags that the text being converted both opens and
     // closes, read when a tag its source lacks is first met.
     QSet<QByteArray> pairedTags;

@@ -447,6 +447,12 @@ void TestDocuments::convertsFormats_data()
                       "msgstr \"NAZIV_MAGISTRALE g_ui_kanal, npr. en_GB\"\n")
         << QByteArray("msgid \"BUS_NAME g_io_channel\"\n"
                       "msgstr \"НАЗИВ_МАГИСТРАЛЕ г_уи_канал, нпр. en_GB\"\n");
+    QTest::newRow("po: a msgid longer than any real one is no context")
+        << Format::Po << forward
+        << "msgid \"" + QByteArray(5000, 'x')
+            + "\"\nmsgstr \"IksML-a\"\n\nmsgid \"XML\"\nmsgstr \"IksML-a\"\n"
+        << "msgid \"" + QByteArray(5000, 'x')
+            + "\"\nmsgstr \"IksML-а\"\n\nmsgid \"XML\"\nmsgstr \"ИксМЛ-а\"\n";
     QTest::newRow("po: words in quotes copied from the msgid stay")
         << Format::Po << forward
         << QByteArray("msgid \"Use “gio cat”, “a%c” or “Sans 12” <b>da ne</b>\"\n"
