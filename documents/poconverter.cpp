@@ -66,25 +66,19 @@ bool isPluralTranslation(const char *word, int size)
 // Told by the length first: every line of an entry starts with a keyword.
 Keyword keywordOf(const char *word, int size)
 {
-    switch (size) {
-    case 5:
-        if (isWord(word, size, "msgid", 5))
-            return Keyword::Id;
-        break;
-    case 6:
-        if (isWord(word, size, "msgstr", 6))
-            return Keyword::Translation;
-        break;
-    case 7:
-        if (isWord(word, size, "msgctxt", 7))
-            return Keyword::Context;
-        break;
-    case 12:
-        if (isWord(word, size, "msgid_plural", 12))
-            return Keyword::PluralId;
-        break;
-    default:
-        break;
+    struct Name
+    {
+        const char *text;
+        int size;
+        Keyword keyword;
+    };
+    static constexpr Name names[] = { { "msgid", 5, Keyword::Id },
+                                      { "msgstr", 6, Keyword::Translation },
+                                      { "msgctxt", 7, Keyword::Context },
+                                      { "msgid_plural", 12, Keyword::PluralId } };
+    for (const Name &name : names) {
+        if (isWord(word, size, name.text, name.size))
+            return name.keyword;
     }
     return isPluralTranslation(word, size) ? Keyword::Translation : Keyword::Unknown;
 }
