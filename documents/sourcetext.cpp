@@ -122,6 +122,7 @@ void SourceText::clear()
 void SourceText::append(const char *escaped, int size)
 {
     appendUnescaped(escaped, size, text);
+    wordsLookedFor.clear();
 }
 
 bool SourceText::containsWord(const QByteArray &word) const
