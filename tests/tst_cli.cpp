@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCodec>
@@ -486,6 +487,9 @@ void TestCli::opensNameThatIsNoUtf8()
     QFETCH(QByteArray, output);
     QFETCH(QByteArray, contents);
     const QByteArray name = QFile::encodeName(dir->path()) + "/\xe8lanak.txt";
+    // QTemporaryDir removes its files by their QString names, which cannot
+    // name this one.
+    const auto removeName = qScopeGuard([&name] { ::unlink(name.constData()); });
     if (exists) {
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         QVERIFY(fd >= 0);
