@@ -147,13 +147,19 @@ struct Avx2
                                   keep);
     }
 
+    // All the units of a step but the last, which only looks ahead.
+    static char16_t *writeUnits(Units u, char16_t *out)
+    {
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out), u.first);
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + 16), u.second);
+        return out + 31;
+    }
+
+    // The units of a step that `keep` names, packed together, and units of
+    // no meaning after them up to 32. A third of the steps of real text drop
+    // a unit for a pair, too many to branch on.
     static char16_t *writeUnits(Units u, std::uint64_t keep, char16_t *out)
     {
-        if (keep == 0x7FFFFFFF) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out), u.first);
-            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + 16), u.second);
-            return out + 31;
-        }
         out = writeUnitGroup(_mm256_castsi256_si128(u.first), keep & 0xFF, out);
         out = writeUnitGroup(_mm256_extracti128_si256(u.first, 1), keep >> 8 & 0xFF, out);
         out = writeUnitGroup(_mm256_castsi256_si128(u.second), keep >> 16 & 0xFF, out);

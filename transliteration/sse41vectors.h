@@ -119,15 +119,22 @@ struct Sse41
         return _mm_blendv_epi8(_mm_add_epi16(code, _mm_set1_epi16(0x400 - 0x80)), units, keep);
     }
 
-    // The units that `keep` names, packed together, and units of no meaning
-    // after them up to 16; all but the last unit at once.
+    // All the units of a step but the last, which only looks ahead.
+    static char16_t *writeUnits(Units u, char16_t *out)
+    {
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out), u.first);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8), u.second);
+        return out + 15;
+    }
+
+    // The units of a step that `keep` names, packed together, and units of
+    // no meaning after them up to 16. A step of 15 drops a unit for
+    // a pair in a sixth of the steps of real text, and the branch costs less
+    // than packing every step where the predictor learns the text.
     static char16_t *writeUnits(Units u, std::uint64_t keep, char16_t *out)
     {
-        if (keep == 0x7FFF) {
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out), u.first);
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8), u.second);
-            return out + 15;
-        }
+        if (keep == 0x7FFF)
+            return writeUnits(u, out);
         out = writeUnitGroup(u.first, keep & 0xFF, out);
         return writeUnitGroup(u.second, keep >> 8 & 0xFF, out);
     }

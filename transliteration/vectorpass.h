@@ -351,7 +351,7 @@ struct VectorPass
             const V mayBeKey = Level::bitOr(
                 Level::bitAnd(Level::equal(high, Level::zero()), mayBeginKey(low)), extended);
             if (carried == 0 && Level::isZero(mayBeKey)) {
-                o = Level::writeUnits(units, stepLanes, o);
+                o = Level::writeUnits(units, o);
                 in += step;
                 continue;
             }
