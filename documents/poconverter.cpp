@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace Documents {
 
@@ -51,11 +52,6 @@ int closingQuote(const QByteArray &line, int quote)
 
 enum class Keyword { Context, Id, PluralId, Translation, Unknown };
 
-bool isWord(const char *word, int size, const char *expected, int expectedSize)
-{
-    return size == expectedSize && std::memcmp(word, expected, std::size_t(size)) == 0;
-}
-
 // msgstr[0], msgstr[12].
 bool isPluralTranslation(const char *word, int size)
 {
@@ -63,21 +59,21 @@ bool isPluralTranslation(const char *word, int size)
         && std::all_of(word + 7, word + size - 1, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Told by the length first: every line of an entry starts with a keyword.
+// Every line of an entry starts with a keyword: compared by length first.
 Keyword keywordOf(const char *word, int size)
 {
     struct Name
     {
-        const char *text;
-        int size;
+        std::string_view text;
         Keyword keyword;
     };
-    static constexpr Name names[] = { { "msgid", 5, Keyword::Id },
-                                      { "msgstr", 6, Keyword::Translation },
-                                      { "msgctxt", 7, Keyword::Context },
-                                      { "msgid_plural", 12, Keyword::PluralId } };
+    static constexpr Name names[] = { { "msgid", Keyword::Id },
+                                      { "msgstr", Keyword::Translation },
+                                      { "msgctxt", Keyword::Context },
+                                      { "msgid_plural", Keyword::PluralId } };
+    const std::string_view keyword(word, std::size_t(size));
     for (const Name &name : names) {
-        if (isWord(word, size, name.text, name.size))
+        if (keyword == name.text)
             return name.keyword;
     }
     return isPluralTranslation(word, size) ? Keyword::Translation : Keyword::Unknown;

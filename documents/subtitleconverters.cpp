@@ -6,6 +6,7 @@
 #include "languagetags.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace Documents {
 
@@ -79,12 +80,6 @@ bool startsWithKeyword(const QByteArray &line, const char *keyword)
     const auto length = int(std::strlen(keyword));
     return startsWithAt(line, 0, keyword)
         && (line.size() == length || line.at(length) == ' ' || line.at(length) == '\t');
-}
-
-// The text of a tag, between its '<' and its '>'.
-bool isTag(const char *tag, int size, const char *name)
-{
-    return size == int(std::strlen(name)) && std::memcmp(tag, name, std::size_t(size)) == 0;
 }
 
 bool isLanguageTag(const char *tag, int size)
@@ -234,7 +229,7 @@ void VttConverter::convertCueText(const QByteArray &line, QByteArray &out)
             const bool parentKept = !keptLanguages.isEmpty() && keptLanguages.last();
             keptLanguages.append(parentKept
                                  || !isSerbianTag(QByteArray(tag + 5, tagSize - 5).trimmed()));
-        } else if (isTag(tag, tagSize, "/lang")) {
+        } else if (std::string_view(tag, std::size_t(tagSize)) == "/lang") {
             flush(open);
             if (!keptLanguages.isEmpty())
                 keptLanguages.removeLast();
