@@ -28,10 +28,17 @@ struct PlainLookSets
     ByteSet space;
     // The bytes that may start a kept word, and of them the ASCII letters,
     // which start one only where `listStarts` has the two bytes there
-    // (first << 8 | second).
+    // (first << 8 | second) and `listFirstWords` the bit of the word there
+    // (WordList::firstWordBit()).
     ByteSet keptStart;
     ByteSet keptStartLetter;
     std::bitset<65536> listStarts;
+    std::bitset<65536> listFirstWords;
+    // WordList::firstWordBit(), which the look's file, built for AVX2, calls
+    // through this pointer rather than include the list's Qt headers, whose
+    // inline functions the linker might then take from it for the whole
+    // program.
+    std::size_t (*firstWordBit)(const char *data, int size, int at);
 };
 
 // The byte before a step of the look: whether it is white space, a closer,

@@ -52,17 +52,30 @@ struct StepMasks
     std::uint32_t spaces;
 };
 
+// Whether an entry of a list may start with the word at `word`, by its
+// first two bytes and the bit of the word, as WordList::mayMatchAt() tells
+// it for the loop. A word that the limit cuts may read as another: it
+// matters only where the limit is the text's end, and the word whole, as
+// plain text ends before the last chunk that the limit cuts otherwise.
+bool mayStartListEntry(const unsigned char *word, const unsigned char *limitAt,
+                       const PlainLookSets &sets)
+{
+    return sets.listStarts.test(std::size_t(word[0]) << 8 | word[1])
+        && sets.listFirstWords.test(
+            sets.firstWordBit(reinterpret_cast<const char *>(word), int(limitAt - word), 0));
+}
+
 // The step's 32 bytes from `first` on (those before it were looked at
 // already) are read as what the byte loop answers one at a time: a
 // breaking byte, a capital after a letter, a closer followed by what is
 // neither a closer nor white space, a byte that may start a kept word after
 // white space. The masks shifted by one, with the last bits of the step
 // before carried in at `first`, stand for each byte's previous one. An
-// ASCII letter that starts a chunk stops the look only where a list has an
-// entry that starts with it and the byte after it; the step's last byte,
-// whose next byte it may not read, is left to the loop.
-StepMasks readStep(const unsigned char *bytesAt, int first, PlainLookCarry &carry,
-                   const PlainLookSets &sets)
+// ASCII letter that starts a chunk stops the look only where an entry of a
+// list may start there (mayStartListEntry()); the step's last byte, whose
+// next byte it may not read, is left to the loop.
+StepMasks readStep(const unsigned char *bytesAt, const unsigned char *limitAt, int first,
+                   PlainLookCarry &carry, const PlainLookSets &sets)
 {
     alignas(16) static constexpr unsigned char asciiBits[16]
         = { 1, 2, 4, 8, 16, 32, 64, 128, 0, 0, 0, 0, 0, 0, 0, 0 };
@@ -92,7 +105,7 @@ StepMasks readStep(const unsigned char *bytesAt, int first, PlainLookCarry &carr
     for (std::uint32_t candidates = starts & beforeStop; candidates != 0;
          candidates &= candidates - 1) {
         const int at = __builtin_ctz(candidates);
-        if (sets.listStarts.test(std::size_t(bytesAt[at]) << 8 | bytesAt[at + 1])) {
+        if (mayStartListEntry(bytesAt + at, limitAt, sets)) {
             stops |= candidates & (~candidates + 1);
             break;
         }
@@ -113,7 +126,7 @@ PlainLook lookOverPlainTextAvx2(const unsigned char *text, int from, int limit, 
         return { from, end };
     for (int base = from; base < limit; base += 32) {
         const int step = std::min(base, limit - 32);
-        const StepMasks masks = readStep(text + step, base - step, carry, sets);
+        const StepMasks masks = readStep(text + step, text + limit, base - step, carry, sets);
         if (masks.stops != 0) {
             const int first = __builtin_ctz(masks.stops);
             const std::uint32_t spacesBefore = masks.spaces & ((std::uint32_t(1) << first) - 1);

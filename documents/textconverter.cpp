@@ -660,8 +660,8 @@ int TextConverter::process(const char *data, int size, bool atEnd, QByteArray &o
 // branch on where a word ends. A chunk that starts with an ASCII letter
 // that starts an entry of a list is passed over when neither list has an
 // entry's first word there, as keptWordLength() would find none; the
-// vector step asks the lists only where an entry starts with the chunk's
-// first two bytes.
+// vector step asks the same of the two lists at once, and reads the word
+// only where an entry starts with the chunk's first two bytes.
 int TextConverter::plainTextEnd(const char *data, int from, int limit, int size,
                                 bool endsText) const
 {
@@ -823,6 +823,8 @@ void TextConverter::findKeptWordStarts()
         }
     }
     lookSets.keptStartLetter = makeByteSet(letterStarts, keptStartBit);
+    lookSets.listFirstWords = userList->firstWordBits() | keyList->firstWordBits();
+    lookSets.firstWordBit = &WordList::firstWordBit;
 }
 
 // A translation's tag is markup when the text it translates has a tag of

@@ -151,6 +151,11 @@ bool WordList::mayMatchAt(const char *data, int size, int at) const
     return firstWordAt(data, size, at) > 0;
 }
 
+std::size_t WordList::firstWordBit(const char *data, int size, int at)
+{
+    return hashBit(readWord(data, size, at).hash);
+}
+
 int WordList::firstWordAt(const char *data, int size, int at) const
 {
     if (at >= size || !mayStartAt(data, size, at))

@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <bitset>
+#include <cstddef>
 #include <vector>
 
 namespace Documents {
@@ -36,6 +37,11 @@ public:
     // hash of its first word; when it says no, matchAt() finds nothing
     // there, at the cost of reading the word once.
     bool mayMatchAt(const char *data, int size, int at) const;
+    // The set of the bits of the entries' first words, by firstWordBit().
+    const std::bitset<65536> &firstWordBits() const { return firstWordHashes; }
+    // The bit of the word at `at`, up to `size`, in a list's set of first
+    // words: a word whose bit a list lacks starts none of its entries.
+    static std::size_t firstWordBit(const char *data, int size, int at);
     // The longest text any match may need, to say whether it matches.
     int lookahead() const { return lookaheadBytes; }
 

@@ -353,11 +353,19 @@ void TestDocuments::keepsUserWords_data()
     QTest::newRow("html: across an element")
         << Format::Html << QByteArray("<p>Office <b>365</b> i Office 365")
         << QByteArray("<p>Оффице <b>365</b> и Office 365");
-    for (const int plain : { 31, 32, 33 }) {
+    for (const int plain : { 29, 31, 32, 33 }) {
         QTest::addRow("word after %d plain bytes", plain)
             << Format::Text << QByteArray(plain - 1, 'a') + " Facebook " + QByteArray(99, 'i')
             << QString(plain - 1, QChar(0x0430)).toUtf8() + " Facebook "
                 + QString(99, QChar(0x0438)).toUtf8();
+        QTest::addRow("longer word, then the word, after %d plain bytes", plain)
+            << Format::Text
+            << QByteArray(plain - 1, 'a') + " Facebooker Facebook " + QByteArray(99, 'i')
+            << QString(plain - 1, QChar(0x0430)).toUtf8() + " Фацебоокер Facebook "
+                + QString(99, QChar(0x0438)).toUtf8();
+        QTest::addRow("word that ends the text after %d plain bytes", plain)
+            << Format::Text << QByteArray(plain - 1, 'a') + " Facebooker Facebook"
+            << QString(plain - 1, QChar(0x0430)).toUtf8() + " Фацебоокер Facebook";
         QTest::addRow("phrase after %d plain bytes", plain)
             << Format::Text << QByteArray(plain - 1, 'a') + " Office 365-u i"
             << QString(plain - 1, QChar(0x0430)).toUtf8() + " Office 365-у и";
