@@ -473,6 +473,18 @@ int directiveLength(const Span &span, int at)
     return digits > 0 ? i + digits - at : 0;
 }
 
+// °C, ˚F, ˚Ra: a degree of a temperature scale, whose symbol Serbian writes
+// in Latin letters, as it writes every unit's (gnome-calculator's and
+// evolution's weather in both scripts).
+int degreeLength(const Span &span, int at)
+{
+    const char32_t scale = span.at(at + 1);
+    if (scale != 'C' && scale != 'F' && scale != 'K' && scale != 'R')
+        return 0;
+    const int end = at + (scale == 'R' && span.at(at + 2) == 'a' ? 3 : 2);
+    return isWordCharacter(span.at(end)) ? 0 : end - at;
+}
+
 // {0}, {name}, {\an8}: braces around a short text without braces.
 int braceLength(const Span &span, int at)
 {
@@ -778,6 +790,8 @@ void markWordsAndDirectives(const Span &span)
             kept = shellVariableLength(span, i);
         else if (c == '\\')
             kept = escapeLength(span, i);
+        else if (c == U'°' || c == U'˚')
+            kept = degreeLength(span, i);
         if (kept > 0) {
             span.keep(i, i + kept);
             i += kept;
