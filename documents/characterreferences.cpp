@@ -3,6 +3,8 @@
 
 #include "characterreferences.h"
 
+#include "asciicharacters.h"
+
 #include <cstring>
 #include <iterator>
 
@@ -57,11 +59,6 @@ int digitValue(char c)
     return (c | 0x20) - 'a' + 10;
 }
 
-bool isNameCharacter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
 CharacterReference readNumeric(const char *at, int available)
 {
     int i = 2;
@@ -105,7 +102,7 @@ CharacterReference readLegacyNamed(const char *at, int nameEnd, int available, L
         return { 0, 0 };
     const int end = 1 + length;
     if (legacy == LegacyNames::InAttribute && end < available
-        && (isNameCharacter(at[end]) || at[end] == '='))
+        && (isAsciiAlnum(at[end]) || at[end] == '='))
         return { 0, nameEnd };
     return { 0, end };
 }
@@ -113,7 +110,7 @@ CharacterReference readLegacyNamed(const char *at, int nameEnd, int available, L
 CharacterReference readNamed(const char *at, int available, LegacyNames legacy)
 {
     int i = 1;
-    while (i < available && isNameCharacter(at[i]) && i <= maxNameLength)
+    while (i < available && isAsciiAlnum(at[i]) && i <= maxNameLength)
         ++i;
     if (i == 1)
         return { 0, 0 };

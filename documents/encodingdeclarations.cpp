@@ -3,6 +3,8 @@
 
 #include "encodingdeclarations.h"
 
+#include "asciicharacters.h"
+
 namespace Documents {
 
 namespace {
@@ -17,11 +19,6 @@ bool isSpace(char c)
 char lower(char c)
 {
     return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
-}
-
-bool isLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 bool startsWithAt(const QByteArray &bytes, int at, const char *word)
@@ -65,9 +62,9 @@ public:
                 if (declaration.status != Status::Absent)
                     return declaration;
             } else if (at + 1 < bytes.size() && bytes.at(at) == '<'
-                       && (isLetter(bytes.at(at + 1))
+                       && (isAsciiLetter(bytes.at(at + 1))
                            || (bytes.at(at + 1) == '/' && at + 2 < bytes.size()
-                               && isLetter(bytes.at(at + 2))))) {
+                               && isAsciiLetter(bytes.at(at + 2))))) {
                 while (at < bytes.size() && !isSpace(bytes.at(at)) && bytes.at(at) != '>')
                     ++at;
                 Attribute attribute;

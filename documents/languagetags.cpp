@@ -3,6 +3,8 @@
 
 #include "languagetags.h"
 
+#include "asciicharacters.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -24,17 +26,10 @@ bool isRegionSuffix(const QByteArray &rest)
 bool isRegion(const QByteArray &rest)
 {
     const int length = rest.indexOf('-') < 0 ? rest.size() : rest.indexOf('-');
-    const auto isAll = [&](bool (*accepts)(char)) {
+    const auto isAll = [&](bool (*accepts)(char32_t)) {
         return std::all_of(rest.constData(), rest.constData() + length, accepts);
     };
-    return (length == 2 && isAll([](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }))
-        || (length == 3 && isAll([](char c) { return c >= '0' && c <= '9'; }));
-}
-
-// What QByteArray::trimmed() trims.
-bool isAsciiSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
+    return (length == 2 && isAll(isAsciiLetter)) || (length == 3 && isAll(isAsciiDigit));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "latexconverter.h"
 
+#include "asciicharacters.h"
 #include "latexvocabulary.h"
 #include "sourceedits.h"
 #include "textconverter.h"
@@ -41,11 +42,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("Documents", text);
 }
 
-bool isLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r';
@@ -54,11 +50,6 @@ bool isBlank(char c)
 bool isProse(char kind)
 {
     return kind == 'p' || kind == 'P';
-}
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
 }
 
 // The letter an accent command of Serbian Latin writes (\v{c}, \v c, \'c,
@@ -76,7 +67,7 @@ const char *accentedLetter(const char *at, int available, int &length)
         { 'v', 'z', "ž" }, { 'v', 'Z', "Ž" }, { '\'', 'c', "ć" }, { '\'', 'C', "Ć" },
     };
     if (available >= 3 && (std::strncmp(at, "\\dj", 3) == 0 || std::strncmp(at, "\\DJ", 3) == 0)
-        && (available == 3 || !isLetter(at[3]))) {
+        && (available == 3 || !isAsciiLetter(at[3]))) {
         length = 3;
         while (length < available && isBlank(at[length]))
             ++length;
@@ -308,7 +299,7 @@ bool LatexScanner::controlSequence(int &at, int end, Mode &mode, int depth)
         at = end;
         return true;
     }
-    if (!isLetter(source[nameStart])) {
+    if (!isAsciiLetter(source[nameStart])) {
         const char symbol = source[nameStart];
         if (symbol == '(' || symbol == '[')
             return skipDisplayMath(at, end);
@@ -319,7 +310,7 @@ bool LatexScanner::controlSequence(int &at, int end, Mode &mode, int depth)
         return true;
     }
     int nameEnd = nameStart;
-    while (nameEnd < end && isLetter(source[nameEnd]))
+    while (nameEnd < end && isAsciiLetter(source[nameEnd]))
         ++nameEnd;
     const QByteArray name(source + nameStart, nameEnd - nameStart);
     at = nameEnd;
@@ -781,9 +772,9 @@ void LatexScanner::skipDimension(int &at, int end) const
         if (i < end && (source[i] == '-' || source[i] == '+'))
             ++i;
         const int digits = i;
-        while (i < end && (isDigit(source[i]) || source[i] == '.'))
+        while (i < end && (isAsciiDigit(source[i]) || source[i] == '.'))
             ++i;
-        if (i == digits || !std::any_of(source + digits, source + i, isDigit))
+        if (i == digits || !std::any_of(source + digits, source + i, isAsciiDigit))
             return -1;
         i = skipBlanks(i);
         if (end - i >= 4 && std::strncmp(source + i, "true", 4) == 0)
@@ -791,7 +782,7 @@ void LatexScanner::skipDimension(int &at, int end) const
         for (const char *unit : units) {
             const int length = int(std::strlen(unit));
             if (end - i >= length && std::strncmp(source + i, unit, std::size_t(length)) == 0
-                && (i + length == end || !isLetter(source[i + length])))
+                && (i + length == end || !isAsciiLetter(source[i + length])))
                 return i + length;
         }
         return -1;
@@ -888,8 +879,8 @@ int LatexScanner::matchingBracket(int from, int end) const
 int LatexScanner::controlSequenceEnd(int at, int end) const
 {
     int i = at + 1;
-    if (i < end && isLetter(source[i])) {
-        while (i < end && isLetter(source[i]))
+    if (i < end && isAsciiLetter(source[i])) {
+        while (i < end && isAsciiLetter(source[i]))
             ++i;
         return i;
     }

@@ -3,6 +3,7 @@
 
 #include "latinspans.h"
 
+#include "asciicharacters.h"
 #include "sourcetext.h"
 #include "topleveldomains.h"
 
@@ -42,21 +43,6 @@ public:
     int end;
     const SourceText *source;
 };
-
-bool isAsciiLetter(char32_t c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool isAsciiDigit(char32_t c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool isAsciiAlnum(char32_t c)
-{
-    return isAsciiLetter(c) || isAsciiDigit(c);
-}
 
 bool isWordCharacter(char32_t c)
 {
@@ -685,13 +671,11 @@ bool isLocaleName(const Span &span, int from, int to, int underscore)
     const int language = underscore - from;
     if (language < 2 || language > 3 || to - underscore != 3)
         return false;
-    const auto isSmall = [](char32_t c) { return c >= 'a' && c <= 'z'; };
-    const auto isCapital = [](char32_t c) { return c >= 'A' && c <= 'Z'; };
     for (int i = from; i < underscore; ++i) {
-        if (!isSmall(span.at(i)))
+        if (!isAsciiSmall(span.at(i)))
             return false;
     }
-    return isCapital(span.at(underscore + 1)) && isCapital(span.at(underscore + 2));
+    return isAsciiCapital(span.at(underscore + 1)) && isAsciiCapital(span.at(underscore + 2));
 }
 
 // A part with q, w, x or y, or one that reads as a name: with an inner

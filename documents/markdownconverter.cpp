@@ -3,6 +3,7 @@
 
 #include "markdownconverter.h"
 
+#include "asciicharacters.h"
 #include "htmlconverter.h"
 #include "languagetags.h"
 #include "sourceedits.h"
@@ -78,11 +79,6 @@ bool isHeadingAttributes(const QByteArray &content)
             return false;
     }
     return true;
-}
-
-bool isAsciiLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 // The name of the LaTeX environment whose \begin{ or \end{ ends before

@@ -3,6 +3,7 @@
 
 #include "poconverter.h"
 
+#include "asciicharacters.h"
 #include "languagetags.h"
 
 #include <QCoreApplication>
@@ -56,7 +57,7 @@ enum class Keyword { Context, Id, PluralId, Translation, Unknown };
 bool isPluralTranslation(const char *word, int size)
 {
     return size >= 9 && std::memcmp(word, "msgstr[", 7) == 0 && word[size - 1] == ']'
-        && std::all_of(word + 7, word + size - 1, [](char c) { return c >= '0' && c <= '9'; });
+        && std::all_of(word + 7, word + size - 1, isAsciiDigit);
 }
 
 // Every line of an entry starts with a keyword: compared by length first.

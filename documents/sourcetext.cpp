@@ -3,6 +3,7 @@
 
 #include "sourcetext.h"
 
+#include "asciicharacters.h"
 #include "utf8decoding.h"
 
 #include <QChar>
@@ -17,8 +18,7 @@ namespace {
 
 bool isTagNameCharacter(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'
-        || c == ':' || c == '_' || c == '.';
+    return isAsciiAlnum(c) || c == '-' || c == ':' || c == '_' || c == '.';
 }
 
 bool isWordCharacter(char32_t c)

@@ -3,6 +3,7 @@
 
 #include "subtitleconverters.h"
 
+#include "asciicharacters.h"
 #include "languagetags.h"
 
 #include <cstring>
@@ -23,15 +24,9 @@ bool isDigits(const QByteArray &text)
     return true;
 }
 
-// The white space that QByteArray::trimmed() takes off.
-bool isSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 const char *skipSpaces(const char *at, const char *end)
 {
-    while (at < end && isSpace(*at))
+    while (at < end && isAsciiSpace(*at))
         ++at;
     return at;
 }

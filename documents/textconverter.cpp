@@ -3,6 +3,7 @@
 
 #include "textconverter.h"
 
+#include "asciicharacters.h"
 #include "characterreferences.h"
 #include "sourcetext.h"
 #include "utf8decoding.h"
@@ -36,11 +37,6 @@ const unsigned char *bytes(const char *data)
 // The length of the white space at `at`: ASCII white space, the no-break
 // spaces and the spaces of General Punctuation; 0 if there is none, -1 if
 // that depends on bytes not yet there.
-bool isAsciiSpace(unsigned char byte)
-{
-    return byte == ' ' || (byte >= '\t' && byte <= '\r');
-}
-
 int whiteSpaceLength(const unsigned char *at, int available, bool atEnd)
 {
     const unsigned char lead = at[0];
@@ -218,21 +214,6 @@ constexpr std::array<bool, 256> makeChunkEndTable()
 }
 
 constexpr std::array<bool, 256> chunkEndTable = makeChunkEndTable();
-
-bool isAsciiDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool isAsciiLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool isAsciiAlnum(char c)
-{
-    return isAsciiDigit(c) || isAsciiLetter(c);
-}
 
 // The quotes and brackets that may open a chunk before a kept word:
 // (Ctrl+S), „Firefox“, «Office 365».

@@ -3,6 +3,7 @@
 
 #include "wordlist.h"
 
+#include "asciicharacters.h"
 #include "utf8decoding.h"
 #include "wordlistdata.h"
 
@@ -36,7 +37,7 @@ Transliteration::DecodedCharacter characterAt(const char *data, int size, int at
 
 bool isAsciiWordByte(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    return isAsciiAlnum(c) || c == '_';
 }
 
 // Whether the bytes at `at` are a letter of Latin Extended-A (č, ć, đ, š,
