@@ -232,9 +232,8 @@ void TestDocuments::keepsWhatMustStayLatin_data()
     QTest::newRow("qualified name outside a catalogue converts")
         << QByteArray("default:LTR") << QByteArray("дефаулт:ЛТР");
     QTest::newRow("Del alone converts") << QByteArray("Del") << QByteArray("Дел");
-    QTest::newRow("degrees of a temperature scale")
-        << QByteArray("20 °C (˚F, ˚Ra), ne °Cel ni °S")
-        << QByteArray("20 °C (˚F, ˚Ra), не °Цел ни °С");
+    QTest::newRow("degrees of a temperature scale") << QByteArray("20 °C (˚F, ˚Ra), ne °Cel ni °S")
+                                                    << QByteArray("20 °C (˚F, ˚Ra), не °Цел ни °С");
     QTest::newRow("comma list of wildcards")
         << QByteArray("(*.ppd,*.PPD)") << QByteArray("(*.ppd,*.PPD)");
     QTest::newRow("make variables")
