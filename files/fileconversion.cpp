@@ -3,6 +3,8 @@
 
 #include "fileconversion.h"
 
+#include "blockreader.h"
+#include "blockwriter.h"
 #include "decodingconverter.h"
 #include "platform.h"
 #include "signatures.h"
@@ -169,14 +171,23 @@ private:
                 && rule != Documents::EncodingRule::ByteOrderMark);
     }
 
+    // What is converted before a failure is written, as it is when the
+    // conversion goes on; a cancel drops what is not written yet.
     Outcome convert(QFile &input, Documents::DocumentConverter &converter, QFileDevice &output)
     {
+        BlockWriter writer(output);
+        std::optional<BlockReader> reader;
+        if (regularFileId(input.handle()))
+            reader.emplace(input.handle(), blockSize);
         const qint64 size = input.size();
         qint64 read = 0;
         for (;;) {
-            const qint64 got = readSome(input.handle(), block, hooks);
-            if (hooks.isCancelled())
+            const qint64 got
+                = reader ? reader->read(block) : readSome(input.handle(), block, hooks);
+            if (hooks.isCancelled()) {
+                writer.abandon();
                 return Outcome::Interrupted;
+            }
             if (got < 0) {
                 readError = systemReason(errno);
                 return Outcome::ReadFailed;
@@ -188,7 +199,7 @@ private:
             converted.resize(0);
             if (!converter.feed(block.constData(), int(got), converted))
                 return Outcome::Invalid;
-            if (!writeConverted(output, converter))
+            if (!writeConverted(output, converter, writer))
                 return Outcome::WriteFailed;
         }
         converted.resize(0);
@@ -196,9 +207,12 @@ private:
         // which can be long: a cancel meanwhile is heard once it returns.
         if (!converter.finish(converted))
             return Outcome::Invalid;
-        if (hooks.isCancelled())
+        if (hooks.isCancelled()) {
+            writer.abandon();
             return Outcome::Interrupted;
-        return writeConverted(output, converter) ? Outcome::Converted : Outcome::WriteFailed;
+        }
+        return writeConverted(output, converter, writer) && writer.finish() ? Outcome::Converted
+                                                                            : Outcome::WriteFailed;
     }
 
     // Once its first bytes say UTF-8, a document of a format that cannot
@@ -210,7 +224,10 @@ private:
         return formatCanFail || decoding == nullptr || decoding->mayStillFail();
     }
 
-    bool writeConverted(QFileDevice &output, const Documents::DocumentConverter &converter)
+    // The spool goes out before the writer has any block, while the output
+    // is still this thread's.
+    bool writeConverted(QFileDevice &output, const Documents::DocumentConverter &converter,
+                        BlockWriter &writer)
     {
         if (spooling && !mayStillFail(converter)) {
             spooling = false;
@@ -219,7 +236,7 @@ private:
         }
         if (spooling)
             return spool.append(converted);
-        return writeAll(output, converted);
+        return writer.write(converted);
     }
 
     const ConversionJob &job;

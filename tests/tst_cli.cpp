@@ -33,6 +33,8 @@ private slots:
     void runs();
     void showsHelp();
     void writesOutputFile();
+    void convertsBlocksInOrder_data();
+    void convertsBlocksInOrder();
     void refusesOutputFileThatIsAnInput();
     void refusesAppendingToAnInput();
     void reportsFullStandardOutput();
@@ -224,6 +226,11 @@ void TestCli::runs_data()
     QTest::newRow("folder, the rest converted")
         << QStringList{ QStringLiteral("@/folder"), QStringLiteral("@/second.txt") } << QByteArray()
         << QByteArray("Џеп") << message(QStringLiteral("@/folder"), "Is a directory") << 1;
+    // A regular file whose reads fail, read ahead of the conversion.
+    QTest::newRow("unreadable file, the rest converted")
+        << QStringList{ QStringLiteral("/proc/self/mem"), QStringLiteral("@/second.txt") }
+        << QByteArray() << QByteArray("Џеп")
+        << message(QStringLiteral("/proc/self/mem"), "Input/output error") << 1;
     QTest::newRow("unknown option") << QStringList{ QStringLiteral("--bogus") } << QByteArray()
                                     << QByteArray() << usage("Unknown option 'bogus'.") << 2;
     QTest::newRow("in place without a file")
@@ -364,6 +371,48 @@ void TestCli::writesOutputFile()
     QCOMPARE(result.exitCode, 0);
     QCOMPARE(result.output, QByteArray());
     QCOMPARE(readFile(QStringLiteral("out.txt")), cyrillic + "Џеп");
+}
+
+void TestCli::convertsBlocksInOrder_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("outputName");
+
+    QTest::newRow("to standard output")
+        << QStringList{ QStringLiteral("@/lines.txt") } << QString();
+    QTest::newRow("from standard input") << QStringList{ QStringLiteral("-") } << QString();
+    QTest::newRow("to a file") << QStringList{ QStringLiteral("-o"), QStringLiteral("@/out.txt"),
+                                               QStringLiteral("@/lines.txt") }
+                               << QStringLiteral("out.txt");
+    QTest::newRow("in place") << QStringList{ QStringLiteral("-i"), QStringLiteral("@/lines.txt") }
+                              << QStringLiteral("lines.txt");
+}
+
+// A file of many blocks, each line its own, which are read ahead and
+// written behind the conversion on threads of their own: every line comes
+// out once, in its place.
+void TestCli::convertsBlocksInOrder()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, outputName);
+    QByteArray lines;
+    QByteArray converted;
+    for (int line = 0; line < 600000; ++line) {
+        const QByteArray number = QByteArray::number(line);
+        lines += "Red " + number + " nj\n";
+        converted += "Ред " + number + " њ\n";
+    }
+    writeFile(QStringLiteral("lines.txt"), lines);
+    for (QString &argument : arguments)
+        argument.replace(QLatin1Char('@'), dir->path());
+
+    const Result result
+        = run(arguments, arguments.contains(QStringLiteral("-")) ? lines : QByteArray());
+    QCOMPARE(result.error, QByteArray());
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(result.output == (outputName.isEmpty() ? converted : QByteArray()));
+    if (!outputName.isEmpty())
+        QVERIFY(readFile(outputName) == converted);
 }
 
 void TestCli::refusesOutputFileThatIsAnInput()
