@@ -45,7 +45,9 @@ bool BlockWriter::write(QByteArray &bytes)
     QByteArray next = spare.isEmpty() ? QByteArray() : spare.takeLast();
     if (next.capacity() < bytes.capacity())
         next.reserve(bytes.capacity());
-    pending.enqueue(std::move(bytes));
+    // The queue shares the block, which becomes its own as `bytes` takes
+    // the spare one.
+    pending.enqueue(bytes);
     bytes = std::move(next);
     bytes.resize(0);
     changed.wakeAll();
