@@ -634,17 +634,20 @@ void appendUtf8(char32_t c, QByteArray &out)
     }
 }
 
-// Whether the translation copies the part from the text it translates, as
-// a name; with no such text, every part may be one.
-bool isCopiedFromSource(const Span &span, int from, int to)
+QByteArray utf8Part(const Span &span, int from, int to)
 {
-    if (span.source == nullptr)
-        return true;
     QByteArray part;
     part.reserve(4 * (to - from));
     for (int i = from; i < to; ++i)
         appendUtf8(span.atoms[std::size_t(i)].codePoint, part);
-    return span.source->containsWord(part);
+    return part;
+}
+
+// Whether the translation copies the part from the text it translates, as
+// a name; with no such text, every part may be one.
+bool isCopiedFromSource(const Span &span, int from, int to)
+{
+    return span.source == nullptr || span.source->containsWord(utf8Part(span, from, to));
 }
 
 bool isLispParameter(char32_t c)
@@ -731,7 +734,7 @@ bool isCaseEnding(const Span &span, int from, int end, int wordEnd)
 // A word is kept whole, with its hyphenated parts (Wi-Fi, Windows-XP), when
 // one of its parts is foreign; only parts with Cyrillic letters and a case
 // ending still convert (GdkEvents-а, Windows-om).
-void markWord(const Span &span, int from, int to)
+void markCompound(const Span &span, int from, int to)
 {
     bool isForeign = false;
     for (int part = from; part < to && !isForeign; part = partEnd(span, part, to) + 1)
@@ -743,6 +746,35 @@ void markWord(const Span &span, int from, int to)
         if (!hasCyrillic(span, part, end) && !isCaseEnding(span, part, end, to))
             span.keep(part, std::min(end + 1, to));
     }
+}
+
+int itemEnd(const Span &span, int from, int to)
+{
+    int i = from;
+    while (i < to && span.at(i) != ',')
+        ++i;
+    return i;
+}
+
+// Where the text a translation translates is known, an item of a list
+// written without spaces that the text has as an item of such a list too
+// stays as written: a word the program reads back, as a calculator reads
+// its units (gigabajt,gigabajta,GB for gigabyte,gigabytes,GB).
+void markCopiedItems(const Span &span, int from, int to)
+{
+    for (int item = from; item < to; item = itemEnd(span, item, to) + 1) {
+        const int end = itemEnd(span, item, to);
+        if (end > item && !hasCyrillic(span, item, end)
+            && span.source->containsListItem(utf8Part(span, item, end)))
+            span.keep(item, end);
+    }
+}
+
+void markWord(const Span &span, int from, int to)
+{
+    markCompound(span, from, to);
+    if (span.source != nullptr && itemEnd(span, from, to) < to)
+        markCopiedItems(span, from, to);
 }
 
 // id='%s', gtk-menu=16,16: a name before an equals sign that the text the

@@ -162,6 +162,27 @@ bool SourceText::findWord(const QByteArray &word) const
     return false;
 }
 
+bool SourceText::containsListItem(const QByteArray &word) const
+{
+    const std::string_view haystack(text.constData(), std::size_t(text.size()));
+    const std::string_view needle(word.constData(), std::size_t(word.size()));
+    if (needle.empty())
+        return false;
+    for (std::size_t at = haystack.find(needle); at != std::string_view::npos;
+         at = haystack.find(needle, at + 1)) {
+        const std::size_t end = at + needle.size();
+        // A comma of prose, a space after it, parts no list.
+        const bool commaBefore
+            = at > 1 && haystack[at - 1] == ',' && !isAsciiSpace(haystack[at - 2]);
+        const bool commaAfter
+            = end + 1 < haystack.size() && haystack[end] == ',' && !isAsciiSpace(haystack[end + 1]);
+        if ((commaBefore || commaAfter) && !isWordCharacterBefore(text, int(at))
+            && !isWordCharacterAt(text, int(end)))
+            return true;
+    }
+    return false;
+}
+
 bool SourceText::isQuotedValue(const char *escaped, int size) const
 {
     if (!isQuoted(text))

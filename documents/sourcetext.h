@@ -29,6 +29,9 @@ public:
     // ends with a letter, digit or underscore, no such character right
     // before or after it.
     bool containsWord(const QByteArray &word) const;
+    // Whether the UTF-8 word stands in the text as an item of a list
+    // written without spaces (gigabyte,gigabytes,GB).
+    bool containsListItem(const QByteArray &word) const;
     // Whether the text is a value in quotes or brackets ('Sans 12',
     // ['UTF-8']) and the translation, escaped as a catalogue writes it,
     // is the same.

@@ -380,10 +380,10 @@ TextConverter::Options TextConverter::Options::forMarkup(Direction direction)
 TextConverter::TextConverter(const Options &textOptions)
     : options(textOptions)
     , userList(&userWords())
-    , keyList(&keyNames())
+    , nameList(&namesKeptLatin())
     , unitList(&units())
     , keptWordLookahead(
-          std::max({ userList->lookahead(), keyList->lookahead(), unitList->lookahead() })
+          std::max({ userList->lookahead(), nameList->lookahead(), unitList->lookahead() })
           + maxNumber + endingLookahead)
 {
     findKeptWordStarts();
@@ -673,7 +673,7 @@ int TextConverter::plainTextEnd(const char *data, int from, int limit, int size,
         const bool startsChunk = (previous & spaceBit) != 0;
         if (breaksPlain != 0 || (startsChunk && (current & keptStartBit) != 0)) {
             const bool startsNoEntry = breaksPlain == 0 && isAsciiLetter(data[i])
-                && !userList->mayMatchAt(data, size, i) && !keyList->mayMatchAt(data, size, i);
+                && !userList->mayMatchAt(data, size, i) && !nameList->mayMatchAt(data, size, i);
             if (!startsNoEntry)
                 break;
         }
@@ -738,7 +738,7 @@ int TextConverter::keptWordLength(const char *data, int at, int size, bool atEnd
         return -1;
     int length = userList->matchAt(data, size, from);
     if (length == 0) {
-        length = keyList->matchAt(data, size, from);
+        length = nameList->matchAt(data, size, from);
         for (int keys = 1; length > 0 && keys < maxKeys; ++keys) {
             const int key = nextKeyLength(data, size, from + length);
             if (key == 0)
@@ -753,7 +753,7 @@ int TextConverter::keptWordLength(const char *data, int at, int size, bool atEnd
         length = unit > 0 ? number + unit : 0;
     }
     // A combination of keys may reach past the lookahead.
-    if (!atEnd && from + length + keyList->lookahead() + endingLookahead > size)
+    if (!atEnd && from + length + nameList->lookahead() + endingLookahead > size)
         return -1;
     return length > 0 ? from + length - at : 0;
 }
@@ -782,7 +782,7 @@ void TextConverter::findKeptWordStarts()
         const auto value = static_cast<unsigned char>(byte);
         startsKeptWord[std::size_t(byte)] = isAsciiDigit(char(byte))
             || openerLength(reinterpret_cast<const char *>(&value), 1, 0) > 0 || byte == 0xC2
-            || byte == 0xE2 || userList->mayStartWith(value) || keyList->mayStartWith(value);
+            || byte == 0xE2 || userList->mayStartWith(value) || nameList->mayStartWith(value);
         skipBits[std::size_t(byte)] = skipBitTable[std::size_t(byte)]
             | (startsKeptWord[std::size_t(byte)] ? keptStartBit : 0);
     }
@@ -799,12 +799,12 @@ void TextConverter::findKeptWordStarts()
         letterStarts[std::size_t(byte)] = keptStartBit;
         for (int second = 0; second < 256; ++second) {
             const char pair[2] = { char(byte), char(second) };
-            if (userList->mayStartAt(pair, 2, 0) || keyList->mayStartAt(pair, 2, 0))
+            if (userList->mayStartAt(pair, 2, 0) || nameList->mayStartAt(pair, 2, 0))
                 lookSets.listStarts.set(std::size_t(byte) << 8 | std::size_t(second));
         }
     }
     lookSets.keptStartLetter = makeByteSet(letterStarts, keptStartBit);
-    lookSets.listFirstWords = userList->firstWordBits() | keyList->firstWordBits();
+    lookSets.listFirstWords = userList->firstWordBits() | nameList->firstWordBits();
     lookSets.firstWordBit = &WordList::firstWordBit;
 }
 

@@ -117,7 +117,7 @@ private:
     // The word lists, and how far past a chunk's start a kept word may
     // need to look.
     const WordList *userList;
-    const WordList *keyList;
+    const WordList *nameList;
     const WordList *unitList;
     int keptWordLookahead;
     // The bytes a kept word may start with, its opening quote's included.

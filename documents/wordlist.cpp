@@ -202,6 +202,13 @@ const WordList &keyNames()
     return list;
 }
 
+const WordList &namesKeptLatin()
+{
+    static const WordList list
+        = WordList::fromText(QByteArray(keyNamesText) + '\n' + QByteArray(constantsText));
+    return list;
+}
+
 const WordList &units()
 {
     static const WordList list = WordList::fromText(QByteArray(unitsText));

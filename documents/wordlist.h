@@ -74,8 +74,11 @@ void setUserWords(const WordList &words);
 const WordList &userWords();
 
 // Key names (Ctrl, F1, Page Up) and units (kHz, Mb/s), the translators' own
-// choice of what stays Latin, from the data files beside this one.
+// choice of what stays Latin, from the data files beside this one; the
+// names that stay Latin wherever they stand are the key names and C's
+// constants (NULL, TRUE).
 const WordList &keyNames();
+const WordList &namesKeptLatin();
 const WordList &units();
 
 } // namespace Documents

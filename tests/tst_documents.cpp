@@ -232,6 +232,9 @@ void TestDocuments::keepsWhatMustStayLatin_data()
     QTest::newRow("qualified name outside a catalogue converts")
         << QByteArray("default:LTR") << QByteArray("дефаулт:ЛТР");
     QTest::newRow("Del alone converts") << QByteArray("Del") << QByteArray("Дел");
+    QTest::newRow("constants of C stay, in capitals only")
+        << QByteArray("ili NULL (TRUE, FALSE), ne Null ni NULLA")
+        << QByteArray("или NULL (TRUE, FALSE), не Нулл ни НУЛЛА");
     QTest::newRow("degrees of a temperature scale") << QByteArray("20 °C (˚F, ˚Ra), ne °Cel ni °S")
                                                     << QByteArray("20 °C (˚F, ˚Ra), не °Цел ни °С");
     QTest::newRow("comma list of wildcards")
@@ -451,6 +454,14 @@ void TestDocuments::convertsFormats_data()
         << Format::Po << forward
         << QByteArray("msgid \"“filter_mode”\"\nmsgstr \"„filter_mode“ i ve_zu\"\n")
         << QByteArray("msgid \"“filter_mode”\"\nmsgstr \"„filter_mode“ и ве_зу\"\n");
+    QTest::newRow("po: items of a list that the msgid's list has stay")
+        << Format::Po << forward
+        << QByteArray("msgid \"gigabyte,gigabytes,GB\"\nmsgstr \"gigabajt,gigabajta,GB\"\n\n"
+                      "msgid \"exbibyte,EiB\"\nmsgstr \"eksbibajt,EiB\"\n\n"
+                      "msgid \"A cm, B,C\"\nmsgstr \"A,B,C,cm\"\n")
+        << QByteArray("msgid \"gigabyte,gigabytes,GB\"\nmsgstr \"гигабајт,гигабајта,GB\"\n\n"
+                      "msgid \"exbibyte,EiB\"\nmsgstr \"eksbibajt,EiB\"\n\n"
+                      "msgid \"A cm, B,C\"\nmsgstr \"А,B,C,цм\"\n");
     QTest::newRow("po: an identifier the msgid lacks is the translator's words")
         << Format::Po << forward
         << QByteArray("msgid \"BUS_NAME g_io_channel\"\n"
