@@ -757,24 +757,51 @@ int itemEnd(const Span &span, int from, int to)
 }
 
 // Where the text a translation translates is known, an item of a list
-// written without spaces that the text has as an item of such a list too
-// stays as written: a word the program reads back, as a calculator reads
-// its units (gigabajt,gigabajta,GB for gigabyte,gigabytes,GB).
-void markCopiedItems(const Span &span, int from, int to)
+// written without spaces that the text has as an item of such a list too,
+// when it is short or more than a word, is one the program reads back and
+// stays as written: a calculator's units (gigabajt,gigabajta,GB for
+// gigabyte,gigabytes,GB), a setting (gtk-menu=16,16). The list's other
+// items are the translator's words, each judged on its own
+// (kibibajt,kibibajta,KiB); a long word, gibibit, may be one of them.
+bool hasLatinLetter(const Span &span, int from, int to)
+{
+    for (int i = from; i < to; ++i) {
+        if (isLatinSmall(span.at(i)) || isLatinCapital(span.at(i)))
+            return true;
+    }
+    return false;
+}
+
+bool isCopiedItem(const Span &span, int from, int to)
+{
+    constexpr int maxSymbol = 3;
+    return hasLatinLetter(span, from, to) && !hasCyrillic(span, from, to)
+        && (to - from <= maxSymbol || !isLetters(span, from, to))
+        && span.source->containsListItem(utf8Part(span, from, to));
+}
+
+bool hasCopiedItem(const Span &span, int from, int to)
 {
     for (int item = from; item < to; item = itemEnd(span, item, to) + 1) {
-        const int end = itemEnd(span, item, to);
-        if (end > item && !hasCyrillic(span, item, end)
-            && span.source->containsListItem(utf8Part(span, item, end)))
-            span.keep(item, end);
+        if (isCopiedItem(span, item, itemEnd(span, item, to)))
+            return true;
     }
+    return false;
 }
 
 void markWord(const Span &span, int from, int to)
 {
-    markCompound(span, from, to);
-    if (span.source != nullptr && itemEnd(span, from, to) < to)
-        markCopiedItems(span, from, to);
+    if (span.source == nullptr || itemEnd(span, from, to) == to || !hasCopiedItem(span, from, to)) {
+        markCompound(span, from, to);
+        return;
+    }
+    for (int item = from; item < to; item = itemEnd(span, item, to) + 1) {
+        const int end = itemEnd(span, item, to);
+        if (isCopiedItem(span, item, end))
+            span.keep(item, end);
+        else
+            markCompound(span, item, end);
+    }
 }
 
 // id='%s', gtk-menu=16,16: a name before an equals sign that the text the

@@ -457,10 +457,12 @@ void TestDocuments::convertsFormats_data()
     QTest::newRow("po: items of a list that the msgid's list has stay")
         << Format::Po << forward
         << QByteArray("msgid \"gigabyte,gigabytes,GB\"\nmsgstr \"gigabajt,gigabajta,GB\"\n\n"
-                      "msgid \"exbibyte,EiB\"\nmsgstr \"eksbibajt,EiB\"\n\n"
+                      "msgid \"gibibit,EiB\"\nmsgstr \"gibibit,eksbibajt,EiB\"\n\n"
+                      "msgid \"(gtk-menu=16,16)\"\nmsgstr \"ikone gtk-menu=16,16\"\n\n"
                       "msgid \"A cm, B,C\"\nmsgstr \"A,B,C,cm\"\n")
         << QByteArray("msgid \"gigabyte,gigabytes,GB\"\nmsgstr \"гигабајт,гигабајта,GB\"\n\n"
-                      "msgid \"exbibyte,EiB\"\nmsgstr \"eksbibajt,EiB\"\n\n"
+                      "msgid \"gibibit,EiB\"\nmsgstr \"гибибит,ексбибајт,EiB\"\n\n"
+                      "msgid \"(gtk-menu=16,16)\"\nmsgstr \"иконе gtk-menu=16,16\"\n\n"
                       "msgid \"A cm, B,C\"\nmsgstr \"А,B,C,цм\"\n");
     QTest::newRow("po: an identifier the msgid lacks is the translator's words")
         << Format::Po << forward
