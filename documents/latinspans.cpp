@@ -471,6 +471,26 @@ int degreeLength(const Span &span, int at)
     return isWordCharacter(span.at(end)) ? 0 : end - at;
 }
 
+// A0×2, A4×3: a sheet of a paper size's multiple (DIN 476), a name that
+// Serbian translators write as the standard does (GTK's paper sizes, in
+// both scripts); A4 alone, a paper size or a Serbian road's name, converts.
+int paperMultipleLength(const Span &span, int at)
+{
+    constexpr int maxDigits = 2;
+    const char32_t series = span.at(at);
+    if (series < 'A' || series > 'C' || (at > span.begin && isWordCharacter(span.at(at - 1))))
+        return 0;
+    const int size = countWhile(span, at + 1, isAsciiDigit);
+    const int times = at + 1 + size;
+    if (size == 0 || size > maxDigits || span.at(times) != U'×')
+        return 0;
+    const int multiple = countWhile(span, times + 1, isAsciiDigit);
+    const int end = times + 1 + multiple;
+    if (multiple == 0 || multiple > maxDigits || isWordCharacter(span.at(end)))
+        return 0;
+    return end - at;
+}
+
 // {0}, {name}, {\an8}: braces around a short text without braces.
 int braceLength(const Span &span, int at)
 {
@@ -835,6 +855,8 @@ void markWordsAndDirectives(const Span &span)
             kept = escapeLength(span, i);
         else if (c == U'°' || c == U'˚')
             kept = degreeLength(span, i);
+        else if (c >= 'A' && c <= 'C')
+            kept = paperMultipleLength(span, i);
         if (kept > 0) {
             span.keep(i, i + kept);
             i += kept;

@@ -96,6 +96,9 @@ constexpr std::array<ByteClass, 256> makeByteClasses()
         classes[std::size_t(byte)] = ByteClass::NonAscii;
     for (const char byte : "%{$&\\/.@:-_~(qwxyQWXY")
         classes[std::size_t(static_cast<unsigned char>(byte))] = ByteClass::Rule;
+    // The lead of ×, as in a paper size's multiple (A4×3), and of no
+    // Serbian letter.
+    classes[0xC3] = ByteClass::Rule;
     for (const char byte : ".,;:!?)]\"'")
         classes[std::size_t(static_cast<unsigned char>(byte))] = ByteClass::Closer;
     classes[0] = ByteClass::Other;

@@ -232,6 +232,9 @@ void TestDocuments::keepsWhatMustStayLatin_data()
     QTest::newRow("qualified name outside a catalogue converts")
         << QByteArray("default:LTR") << QByteArray("дефаулт:ЛТР");
     QTest::newRow("Del alone converts") << QByteArray("Del") << QByteArray("Дел");
+    QTest::newRow("multiples of a paper size stay, a paper size alone converts")
+        << QByteArray("A0×2 i A4×3, ne A4, AB1×2 ni A4×3b")
+        << QByteArray("A0×2 и A4×3, не А4, АБ1×2 ни А4×3б");
     QTest::newRow("constants of C stay, in capitals only")
         << QByteArray("ili NULL (TRUE, FALSE), ne Null ni NULLA")
         << QByteArray("или NULL (TRUE, FALSE), не Нулл ни НУЛЛА");
