@@ -776,13 +776,6 @@ int itemEnd(const Span &span, int from, int to)
     return i;
 }
 
-// Where the text a translation translates is known, an item of a list
-// written without spaces that the text has as an item of such a list too,
-// when it is short or more than a word, is one the program reads back and
-// stays as written: a calculator's units (gigabajt,gigabajta,GB for
-// gigabyte,gigabytes,GB), a setting (gtk-menu=16,16). The list's other
-// items are the translator's words, each judged on its own
-// (kibibajt,kibibajta,KiB); a long word, gibibit, may be one of them.
 bool hasLatinLetter(const Span &span, int from, int to)
 {
     for (int i = from; i < to; ++i) {
@@ -792,6 +785,13 @@ bool hasLatinLetter(const Span &span, int from, int to)
     return false;
 }
 
+// Where the text a translation translates is known, an item of a list
+// written without spaces that the text has as an item of such a list too,
+// when it is short or more than a word, is one the program reads back and
+// stays as written: a calculator's units (gigabajt,gigabajta,GB for
+// gigabyte,gigabytes,GB), a setting (gtk-menu=16,16). The list's other
+// items are the translator's words, each judged on its own
+// (kibibajt,kibibajta,KiB); a long word, gibibit, may be one of them.
 bool isCopiedItem(const Span &span, int from, int to)
 {
     constexpr int maxSymbol = 3;
