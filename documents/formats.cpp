@@ -9,6 +9,7 @@
 #include "latexconverter.h"
 #include "markdownconverter.h"
 #include "opendocumentconverter.h"
+#include "parallelconverter.h"
 #include "plaintextconverter.h"
 #include "poconverter.h"
 #include "pptxconverter.h"
@@ -198,9 +199,13 @@ EncodingRule encodingRule(Format format, bool keepsLatin, bool isStandardInput)
 
 std::unique_ptr<DocumentConverter> createDecodingConverter(Format format, Direction direction,
                                                            bool keepsLatin, bool isStandardInput,
-                                                           const Encodings &encodings)
+                                                           const Encodings &encodings,
+                                                           int threadCount)
 {
-    std::unique_ptr<DocumentConverter> converter = createConverter(format, direction, keepsLatin);
+    std::unique_ptr<DocumentConverter> converter
+        = threadCount > 1 && ParallelConverter::canCut(format, keepsLatin)
+        ? std::make_unique<ParallelConverter>(format, direction, threadCount)
+        : createConverter(format, direction, keepsLatin);
     const EncodingRule rule = encodingRule(format, keepsLatin, isStandardInput);
     if (rule == EncodingRule::AsTheyStand && encodings.input.isEmpty()
         && encodings.output.isEmpty())

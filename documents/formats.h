@@ -64,10 +64,12 @@ std::unique_ptr<DocumentConverter> createConverter(Format format, Direction dire
 EncodingRule encodingRule(Format format, bool keepsLatin, bool isStandardInput);
 // The converter of a stream format behind the decoding of its input by
 // that rule and the encodings the user gives; the bytes as they stand go
-// to the converter with nothing between.
+// to the converter with nothing between. A long document of a format that
+// can be cut is converted on `threadCount` threads.
 std::unique_ptr<DocumentConverter> createDecodingConverter(Format format, Direction direction,
                                                            bool keepsLatin, bool isStandardInput,
-                                                           const Encodings &encodings);
+                                                           const Encodings &encodings,
+                                                           int threadCount = 1);
 std::unique_ptr<ContainerConverter> createContainerConverter(Format format, Direction direction);
 
 } // namespace Documents

@@ -71,6 +71,11 @@ bool LineConverter::finish(QByteArray &out)
     return !failed;
 }
 
+void LineConverter::continueAfter(qint64 lineCount)
+{
+    lines = lineCount;
+}
+
 bool LineConverter::finishDocument(QByteArray &)
 {
     return true;

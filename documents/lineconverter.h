@@ -17,6 +17,13 @@ public:
     bool feed(const char *data, int size, QByteArray &out) final;
     bool finish(QByteArray &out) final;
 
+    // The lines to come are those after the first `lineCount` of a
+    // document, the last of them blank: a piece of it converted on its own,
+    // which counts its lines from there and starts with no byte order mark.
+    // A format whose state a blank line leaves otherwise than at a
+    // document's start sets it here.
+    virtual void continueAfter(qint64 lineCount);
+
 protected:
     // A line without its end ("\n" or "\r\n"), which goes to `ending`; the
     // last line of a document may have none. The first line starts after a

@@ -135,6 +135,13 @@ VttConverter::VttConverter(Direction conversionDirection)
 {
 }
 
+// After a blank line the header is over, and every <lang> span closed.
+void VttConverter::continueAfter(qint64 lineCount)
+{
+    LineConverter::continueAfter(lineCount);
+    block = Block::Between;
+}
+
 bool VttConverter::convertLine(const QByteArray &line, const QByteArray &ending, QByteArray &out)
 {
     if (isBlankLine(line)) {

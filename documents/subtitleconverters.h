@@ -34,6 +34,8 @@ class VttConverter : public LineConverter
 public:
     explicit VttConverter(Direction direction);
 
+    void continueAfter(qint64 lineCount) override;
+
 protected:
     bool convertLine(const QByteArray &line, const QByteArray &ending, QByteArray &out) override;
 

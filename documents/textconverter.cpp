@@ -392,6 +392,26 @@ TextConverter::TextConverter(const Options &textOptions)
     findKeptWordStarts();
 }
 
+bool TextConverter::convertsApartAt(const char *data, int at)
+{
+    int chunkEnd = at;
+    while (chunkEnd > 0 && isAsciiSpace(data[chunkEnd - 1]))
+        --chunkEnd;
+    int chunkStart = chunkEnd;
+    while (chunkStart > 0 && !isAsciiSpace(data[chunkStart - 1]))
+        --chunkStart;
+    if (endsInNumber(data + chunkStart, chunkEnd - chunkStart))
+        return false;
+    // A tag ends at the first '>' or '<' after its own, within maxTag bytes.
+    for (int i = at - 1; i >= 0 && i >= at - maxTag; --i) {
+        if (data[i] == '>')
+            return true;
+        if (data[i] == '<')
+            return !isTagStart(bytes(data)[i + 1]);
+    }
+    return true;
+}
+
 void TextConverter::setSource(const SourceText *translatedText)
 {
     source = translatedText;

@@ -53,6 +53,11 @@ public:
     bool feed(const char *data, int size, QByteArray &out) override;
     bool finish(QByteArray &out) override;
 
+    // Whether a text of its own cut at `at`, after a line break, converts
+    // as its two parts converted each on its own: no tag may run across the
+    // cut, nor a unit after it belong to a number before it.
+    static bool convertsApartAt(const char *data, int at);
+
     // The text that the texts to come translate (a catalogue's msgid), read
     // as their context: only its tags are markup, and only the names they
     // copy from it stay Latin. Null, as at the start, for texts of their

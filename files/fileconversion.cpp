@@ -18,6 +18,7 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
@@ -30,6 +31,14 @@
 namespace {
 
 constexpr int blockSize = 1 << 20;
+// The threads that convert a long document in pieces: beyond eight the
+// reads and writes set the pace.
+constexpr int maxConversionThreads = 8;
+
+int conversionThreads()
+{
+    return std::min(QThread::idealThreadCount(), maxConversionThreads);
+}
 
 volatile std::sig_atomic_t receivedSignal = 0;
 
@@ -138,7 +147,8 @@ public:
         const bool isStandardInput = inputFile.name == QLatin1String("-");
         const std::unique_ptr<Documents::DocumentConverter> converter
             = Documents::createDecodingConverter(format, job.direction, job.keepsLatin,
-                                                 isStandardInput, job.encodings);
+                                                 isStandardInput, job.encodings,
+                                                 conversionThreads());
         spooling = canFail(format, isStandardInput) && !outputIsReplaced;
         formatCanFail = Documents::canFail(format);
         Outcome outcome = convert(input, *converter, output);

@@ -35,6 +35,7 @@ private slots:
     void writesOutputFile();
     void convertsBlocksInOrder_data();
     void convertsBlocksInOrder();
+    void reportsWhereLongCatalogueFails();
     void refusesOutputFileThatIsAnInput();
     void refusesAppendingToAnInput();
     void reportsFullStandardOutput();
@@ -377,30 +378,44 @@ void TestCli::convertsBlocksInOrder_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("outputName");
+    QTest::addColumn<bool>("isCatalogue");
 
     QTest::newRow("to standard output")
-        << QStringList{ QStringLiteral("@/lines.txt") } << QString();
-    QTest::newRow("from standard input") << QStringList{ QStringLiteral("-") } << QString();
+        << QStringList{ QStringLiteral("@/lines.txt") } << QString() << false;
+    QTest::newRow("from standard input")
+        << QStringList{ QStringLiteral("-") } << QString() << false;
     QTest::newRow("to a file") << QStringList{ QStringLiteral("-o"), QStringLiteral("@/out.txt"),
                                                QStringLiteral("@/lines.txt") }
-                               << QStringLiteral("out.txt");
+                               << QStringLiteral("out.txt") << false;
     QTest::newRow("in place") << QStringList{ QStringLiteral("-i"), QStringLiteral("@/lines.txt") }
-                              << QStringLiteral("lines.txt");
+                              << QStringLiteral("lines.txt") << false;
+    QTest::newRow("a catalogue in pieces, to standard output")
+        << QStringList{ QStringLiteral("-f"), QStringLiteral("po"), QStringLiteral("@/lines.txt") }
+        << QString() << true;
+    QTest::newRow("a catalogue in pieces, from standard input")
+        << QStringList{ QStringLiteral("-f"), QStringLiteral("po"), QStringLiteral("-") }
+        << QString() << true;
 }
 
 // A file of many blocks, each line its own, which are read ahead and
-// written behind the conversion on threads of their own: every line comes
-// out once, in its place.
+// written behind the conversion on threads of their own, and a catalogue
+// converted in pieces on threads: every line comes out once, in its place.
 void TestCli::convertsBlocksInOrder()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, outputName);
+    QFETCH(bool, isCatalogue);
     QByteArray lines;
     QByteArray converted;
     for (int line = 0; line < 600000; ++line) {
         const QByteArray number = QByteArray::number(line);
-        lines += "Red " + number + " nj\n";
-        converted += "Ред " + number + " њ\n";
+        if (isCatalogue) {
+            lines += "msgid \"x\"\nmsgstr \"Red " + number + " nj\"\n\n";
+            converted += "msgid \"x\"\nmsgstr \"Ред " + number + " њ\"\n\n";
+        } else {
+            lines += "Red " + number + " nj\n";
+            converted += "Ред " + number + " њ\n";
+        }
     }
     writeFile(QStringLiteral("lines.txt"), lines);
     for (QString &argument : arguments)
@@ -413,6 +428,19 @@ void TestCli::convertsBlocksInOrder()
     QVERIFY(result.output == (outputName.isEmpty() ? converted : QByteArray()));
     if (!outputName.isEmpty())
         QVERIFY(readFile(outputName) == converted);
+}
+
+// Converted in pieces, a long catalogue fails on the line where it is no
+// catalogue, and nothing of it is written.
+void TestCli::reportsWhereLongCatalogueFails()
+{
+    const QByteArray lines = QByteArray("msgid \"x\"\nmsgstr \"nj\"\n\n").repeated(200000)
+        + "msgid \"a\"\nmsgstr \"b\n";
+    writeFile(QStringLiteral("long.po"), lines);
+    const Result result = run({ path(QStringLiteral("long.po")) });
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.output, QByteArray());
+    QCOMPARE(result.error, message(path(QStringLiteral("long.po:600002")), "unterminated string"));
 }
 
 void TestCli::refusesOutputFileThatIsAnInput()

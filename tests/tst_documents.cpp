@@ -3,6 +3,7 @@
 
 #include "formats.h"
 #include "htmlconverter.h"
+#include "parallelconverter.h"
 #include "textconverter.h"
 #include "vectorlevel.h"
 #include "wordlist.h"
@@ -48,6 +49,8 @@ private slots:
     void convertsAlikeAtEverySplit();
     void reportsInvalidDocuments_data();
     void reportsInvalidDocuments();
+    void convertsAlikeInPieces_data();
+    void convertsAlikeInPieces();
     void convertedCataloguePassesMsgfmt();
     void convertedPageKeepsItsTree();
     void convertedXmlKeepsItsTree_data();
@@ -896,6 +899,66 @@ void TestDocuments::reportsInvalidDocuments()
     QCOMPARE(converter->error().line, line);
     QCOMPARE(converter->error().column, column);
     QVERIFY(!converter->feed(QByteArray("more"), out));
+}
+
+void TestDocuments::convertsAlikeInPieces_data()
+{
+    QTest::addColumn<Format>("format");
+    QTest::addColumn<QByteArray>("input");
+
+    const QByteArray catalogue = fixture(QStringLiteral("messages.sr@latin.po"));
+    QTest::newRow("po") << Format::Po << catalogue + catalogue;
+    QTest::newRow("po: a later piece fails")
+        << Format::Po << catalogue + catalogue + "msgid \"a\"\nmsgstr \"b\n\nmsgid \"c\"\n";
+    QTest::newRow("po: a blank line before a msgstr fails")
+        << Format::Po << catalogue + "msgid \"a\"\n\nmsgstr \"b\"\n";
+    QTest::newRow("po: blank lines apart, in one converter from there")
+        << Format::Po
+        << catalogue + QByteArray("msgid \"a\"\nmsgstr \"nj\"\n").repeated(40) + "\n" + catalogue
+            + "msgstr \"x\"\n";
+    QTest::newRow("po: byte order mark, CRLF") << Format::Po
+                                               << "\xEF\xBB\xBF"
+            + QByteArray("msgid \"a\"\r\nmsgstr \"Ljubav <b>nj</b>\"\r\n\r\n").repeated(30);
+    QTest::newRow("srt") << Format::Srt << fixture(QStringLiteral("film.sr-Latn.srt")).repeated(3);
+    QTest::newRow("vtt: header, kept blocks, lang spans") << Format::Vtt
+                                                          << "WEBVTT\nLanguage: sr-Latn\n\n"
+            + QByteArray("NOTE ja\nnj\n\nSTYLE\n::cue { color: lj }\n\n00:01.000 --> 00:02.000\n"
+                         "<lang en>ya nj</lang> dž\n<lang en>yes\n\n")
+                  .repeated(20);
+    QTest::newRow("text") << Format::Text << catalogue + catalogue;
+    QTest::newRow("text: a tag, a unit, a directive's unit on the next line")
+        << Format::Text
+        << QByteArray("Ljubav <span\nclass=\"nj\"> njega\nbrzina 12\nkHz, %u\nMB\nLJUDI <\n>\n")
+               .repeated(40);
+}
+
+// Cut into pieces of any size, the document converts as in one converter,
+// and fails where that fails, fed whole or in blocks.
+void TestDocuments::convertsAlikeInPieces()
+{
+    QFETCH(Format, format);
+    QFETCH(QByteArray, input);
+
+    const auto one = Documents::createConverter(format, Direction::LatinToCyrillic, true);
+    QByteArray expected;
+    const bool expectedOk = one->feed(input, expected) && one->finish(expected);
+    for (const int pieceSize : { 1, 5, 64, 1000, 1 << 20 }) {
+        for (const int blockSize : { 1, 13, int(input.size()) }) {
+            Documents::ParallelConverter converter(format, Direction::LatinToCyrillic, 3,
+                                                   pieceSize);
+            QByteArray out;
+            bool ok = true;
+            for (int start = 0; ok && start < input.size(); start += blockSize)
+                ok = converter.feed(input.mid(start, blockSize), out);
+            ok = ok && converter.finish(out);
+            const QString where
+                = QStringLiteral("pieces of %1, blocks of %2").arg(pieceSize).arg(blockSize);
+            QVERIFY2(ok == expectedOk, qPrintable(where));
+            QVERIFY2(out == expected, qPrintable(where));
+            QVERIFY2(converter.error().line == one->error().line, qPrintable(where));
+            QVERIFY2(converter.error().reason == one->error().reason, qPrintable(where));
+        }
+    }
 }
 
 // gettext's own check accepts what it accepted before the conversion.

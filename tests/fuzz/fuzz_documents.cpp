@@ -13,10 +13,13 @@
 // other bounds when it is read from a window's start.) A word list, as
 // --keep-words gives, is in force, with short entries that random input
 // meets. Every vector level gives what the scalar level gives, which looks
-// at plain text chunk by chunk where the others look over many at once.
+// at plain text chunk by chunk where the others look over many at once. A
+// format that a long document is cut in converts alike in pieces of a few
+// bytes on threads, failing on the same line.
 #include "formats.h"
 #include "htmlconverter.h"
 #include "levelcheck.h"
+#include "parallelconverter.h"
 #include "wordlist.h"
 
 #include <cstddef>
@@ -93,6 +96,22 @@ void checkWindows(const QByteArray &page, Documents::Direction direction)
     }
 }
 
+// The bytes as they stand, without their decoding, in one converter and in
+// pieces of up to 16 bytes.
+void checkPieces(const QByteArray &bytes, std::uint8_t seed, Documents::Direction direction)
+{
+    if (!Documents::ParallelConverter::canCut(fuzzedFormat, true))
+        return;
+    const auto one = Documents::createConverter(fuzzedFormat, direction, true);
+    QByteArray expected;
+    const bool expectedOk = one->feed(bytes, expected) && one->finish(expected);
+    Documents::ParallelConverter pieces(fuzzedFormat, direction, 2, 1 + seed % 16);
+    QByteArray out;
+    const bool ok = pieces.feed(bytes, out) && pieces.finish(out);
+    check(ok == expectedOk && out == expected);
+    check(pieces.error().line == one->error().line && pieces.error().reason == one->error().reason);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -111,6 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const Result whole = convertInBlocks(input, 0, direction);
         const Result split = convertInBlocks(input, data[0], direction);
         checkEveryLevel([&] { return convertInBlocks(input, data[0], direction).out; });
+        checkPieces(input, data[0], direction);
         check(whole.ok == split.ok);
         if (whole.ok) {
             check(whole.out == split.out);
