@@ -18,7 +18,6 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
@@ -37,7 +36,7 @@ constexpr int maxConversionThreads = 8;
 
 int conversionThreads()
 {
-    return std::min(QThread::idealThreadCount(), maxConversionThreads);
+    return std::min(Platform::processorsToRun(), maxConversionThreads);
 }
 
 volatile std::sig_atomic_t receivedSignal = 0;

@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
+#include <bitset>
 #include <csignal>
 #include <cstdio>
 
@@ -14,6 +16,7 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -89,6 +92,15 @@ QVector<int> stopSignals()
     return { SIGINT, SIGTERM };
 }
 
+int processorsToRun()
+{
+    DWORD_PTR process = 0;
+    DWORD_PTR system = 0;
+    if (!GetProcessAffinityMask(GetCurrentProcess(), &process, &system) || process == 0)
+        return QThread::idealThreadCount();
+    return int(std::bitset<sizeof(DWORD_PTR) * 8>(process).count());
+}
+
 #else
 
 namespace {
@@ -137,6 +149,14 @@ void writeError(const QString &message)
 QVector<int> stopSignals()
 {
     return { SIGINT, SIGTERM, SIGHUP };
+}
+
+int processorsToRun()
+{
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return QThread::idealThreadCount();
+    return CPU_COUNT(&set);
 }
 
 #endif

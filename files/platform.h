@@ -44,6 +44,9 @@ void makeStandardStreamsBinary();
 void writeError(const QString &message);
 // The signals that ask the program to stop.
 QVector<int> stopSignals();
+// The processors that the program may run on: those its affinity allows,
+// as taskset or a container's CPU set leaves it.
+int processorsToRun();
 
 } // namespace Platform
 
