@@ -8,8 +8,10 @@
 #include "wordlistdata.h"
 
 #include <QChar>
+#include <QList>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -35,10 +37,14 @@ Transliteration::DecodedCharacter characterAt(const char *data, int size, int at
         : character;
 }
 
-bool isAsciiWordByte(char c)
-{
-    return isAsciiAlnum(c) || c == '_';
-}
+// ASCII letters, digits and '_', by their byte: a word's bytes are read
+// at every chunk that may start an entry.
+constexpr std::array<bool, 256> asciiWordBytes = [] {
+    std::array<bool, 256> table{};
+    for (int byte = 0; byte < 128; ++byte)
+        table[std::size_t(byte)] = isAsciiAlnum(char32_t(byte)) || byte == '_';
+    return table;
+}();
 
 // Whether the bytes at `at` are a letter of Latin Extended-A (č, ć, đ, š,
 // ž among them), all of which are letters.
@@ -60,30 +66,26 @@ struct Word
 
 Word readWord(const char *data, int size, int at)
 {
+    const auto *const text = reinterpret_cast<const unsigned char *>(data);
     // FNV-1a, whose byte step is one multiplication.
     std::uint32_t hash = 2166136261u;
-    const auto hashBytes = [&](int from, int to) {
-        for (int i = from; i < to; ++i)
-            hash = (hash ^ static_cast<unsigned char>(data[i])) * 16777619u;
-    };
     int end = at;
     for (;;) {
-        while (end < size && isAsciiWordByte(data[end])) {
-            hashBytes(end, end + 1);
+        while (end < size && asciiWordBytes[text[end]]) {
+            hash = (hash ^ text[end]) * 16777619u;
             ++end;
         }
-        if (end == size || static_cast<unsigned char>(data[end]) < 0x80)
+        if (end == size || text[end] < 0x80)
             return { end - at, hash };
-        if (isLatinExtendedA(data, size, end)) {
-            hashBytes(end, end + 2);
-            end += 2;
-            continue;
+        int length = isLatinExtendedA(data, size, end) ? 2 : 0;
+        if (length == 0) {
+            const auto character = characterAt(data, size, end);
+            if (character.length == 0 || !isWordCharacter(character.codePoint))
+                return { end - at, hash };
+            length = character.length;
         }
-        const auto character = characterAt(data, size, end);
-        if (character.length == 0 || !isWordCharacter(character.codePoint))
-            return { end - at, hash };
-        hashBytes(end, end + character.length);
-        end += character.length;
+        for (const int stop = end + length; end < stop; ++end)
+            hash = (hash ^ text[end]) * 16777619u;
     }
 }
 
@@ -130,7 +132,7 @@ void WordList::add(const QByteArray &entry)
         startingPairs.set(first | static_cast<unsigned char>(entry.at(1)));
     }
     firstWordHashes.set(hashBit(firstWord.hash));
-    std::vector<QByteArray> &entries = entriesByFirstWord[entry.left(firstWord.length)];
+    std::vector<QByteArray> &entries = entriesByFirstWordHash[firstWord.hash];
     if (std::find(entries.begin(), entries.end(), entry) != entries.end())
         return;
     entries.push_back(entry);
@@ -165,15 +167,23 @@ int WordList::firstWordAt(const char *data, int size, int at) const
     return word.length > 0 && firstWordHashes.test(hashBit(word.hash)) ? word.length : 0;
 }
 
+const std::vector<QByteArray> *WordList::entriesAt(const char *data, int size, int at) const
+{
+    if (at >= size || !mayStartAt(data, size, at))
+        return nullptr;
+    const Word word = readWord(data, size, at);
+    if (word.length == 0 || !firstWordHashes.test(hashBit(word.hash)))
+        return nullptr;
+    const auto found = entriesByFirstWordHash.find(word.hash);
+    return found == entriesByFirstWordHash.end() ? nullptr : &found->second;
+}
+
 int WordList::matchAt(const char *data, int size, int at) const
 {
-    const int firstWord = firstWordAt(data, size, at);
-    if (firstWord == 0)
+    const std::vector<QByteArray> *const entries = entriesAt(data, size, at);
+    if (entries == nullptr)
         return 0;
-    const auto found = entriesByFirstWord.constFind(QByteArray::fromRawData(data + at, firstWord));
-    if (found == entriesByFirstWord.constEnd())
-        return 0;
-    for (const QByteArray &entry : *found) {
+    for (const QByteArray &entry : *entries) {
         if (size - at < entry.size()
             || std::memcmp(data + at, entry.constData(), entry.size()) != 0)
             continue;

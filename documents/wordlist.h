@@ -5,10 +5,11 @@
 #define WORDLIST_H
 
 #include <QByteArray>
-#include <QHash>
 
 #include <bitset>
 #include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace Documents {
@@ -26,7 +27,7 @@ public:
     static WordList fromText(const QByteArray &text);
     void addLines(const QByteArray &text);
     void add(const QByteArray &entry);
-    bool isEmpty() const { return entriesByFirstWord.isEmpty(); }
+    bool isEmpty() const { return entriesByFirstWordHash.empty(); }
     // Whether an entry starts with the byte.
     bool mayStartWith(unsigned char byte) const { return firstBytes.test(byte); }
     // Whether an entry may start with the two bytes at `at`: a test of one
@@ -54,6 +55,10 @@ public:
 private:
     // The length of the word at `at` if an entry may start with it, or 0.
     int firstWordAt(const char *data, int size, int at) const;
+    // The entries whose first word's hash is that of the word at `at`, or
+    // none: looked up by the hash that reading the word gives, with nothing
+    // copied or hashed again.
+    const std::vector<QByteArray> *entriesAt(const char *data, int size, int at) const;
 
     std::bitset<256> firstBytes;
     // The first two bytes of every entry, as one index.
@@ -63,8 +68,10 @@ private:
     // thousand words meets at most capitalised words of a text, without
     // the look into the hash of entries.
     std::bitset<65536> firstWordHashes;
-    // Entries by their first word, longest first.
-    QHash<QByteArray, std::vector<QByteArray>> entriesByFirstWord;
+    // Entries by the hash of their first word, longest first: an entry that
+    // matches a text has the text's first word, so entries of another word
+    // of the same hash only fail their comparison.
+    std::unordered_map<std::uint32_t, std::vector<QByteArray>> entriesByFirstWordHash;
     int lookaheadBytes = 0;
 };
 
