@@ -81,6 +81,7 @@ bool ParallelConverter::finish(QByteArray &out)
 {
     if (failed)
         return false;
+    // With no piece given out, what is left is converted here.
     if (!single && pieces.empty())
         return goOnInOne(out) && takeFromOne(single->finish(out));
     if (single)
@@ -199,7 +200,7 @@ std::unique_ptr<DocumentConverter> ParallelConverter::createPieceConverter(qint6
 void ParallelConverter::convertPiece(Piece &piece) const
 {
     const std::unique_ptr<DocumentConverter> converter = createPieceConverter(piece.linesBefore);
-    // A Latin letter's byte becomes at most two: no copy as the output grows.
+    // A byte becomes at most two, either way: no copy as the output grows.
     piece.output.reserve(2 * piece.input.size() + 16);
     piece.ok = converter->feed(piece.input, piece.output) && converter->finish(piece.output);
     piece.error = converter->error();
