@@ -10,6 +10,10 @@
 
 #include <uchardet/uchardet.h>
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <utility>
 
 namespace Documents {
@@ -46,6 +50,20 @@ bool isUtf16(const QTextCodec *codec)
             return true;
     }
     return false;
+}
+
+// A byte's character in UTF-8 and its length, 0 for a byte with none.
+struct ByteCharacter
+{
+    char bytes[4];
+    int length;
+};
+
+// Whether a code is what the decoding refuses: no character, or a C1
+// control where Qt gives one for a byte a Windows code page leaves out.
+bool isRefused(ushort code, bool rejectsControls)
+{
+    return code == 0xFFFD || (rejectsControls && code >= 0x80 && code <= 0x9F);
 }
 
 bool isAmong(const QByteArray &label, std::initializer_list<const char *> labels)
@@ -142,7 +160,72 @@ QString characterName(const QString &character)
         .arg(character);
 }
 
+// Each byte's character, when the encoding gives one character for every
+// byte whatever stands around it, as every single-byte code page does: the
+// 256 bytes decoded forwards and backwards give each byte the same one.
+std::optional<std::array<ByteCharacter, 256>> readByteCharacters(QTextCodec *codec,
+                                                                 bool rejectsControls)
+{
+    QByteArray forwards(256, Qt::Uninitialized);
+    QByteArray backwards(256, Qt::Uninitialized);
+    for (int byte = 0; byte < 256; ++byte) {
+        forwards[byte] = char(byte);
+        backwards[255 - byte] = char(byte);
+    }
+    const std::unique_ptr<QTextDecoder> forwardDecoder(
+        codec->makeDecoder(QTextCodec::IgnoreHeader));
+    const std::unique_ptr<QTextDecoder> backwardDecoder(
+        codec->makeDecoder(QTextCodec::IgnoreHeader));
+    const QString forwardText = forwardDecoder->toUnicode(forwards);
+    const QString backwardText = backwardDecoder->toUnicode(backwards);
+    if (forwardText.size() != 256 || backwardText.size() != 256 || forwardDecoder->needsMoreData()
+        || backwardDecoder->needsMoreData())
+        return std::nullopt;
+    std::array<ByteCharacter, 256> characters{};
+    for (int byte = 0; byte < 256; ++byte) {
+        const QChar character = forwardText.at(byte);
+        if (character != backwardText.at(255 - byte) || character.isSurrogate())
+            return std::nullopt;
+        ByteCharacter &entry = characters[std::size_t(byte)];
+        if (isRefused(character.unicode(), rejectsControls))
+            continue;
+        const QByteArray utf8 = QString(character).toUtf8();
+        std::memcpy(entry.bytes, utf8.constData(), std::size_t(utf8.size()));
+        entry.length = utf8.size();
+    }
+    return characters;
+}
+
+bool keepsAscii(const std::array<ByteCharacter, 256> &characters)
+{
+    for (int byte = 0; byte < 0x80; ++byte) {
+        const ByteCharacter &character = characters[std::size_t(byte)];
+        if (character.length != 1 || character.bytes[0] != char(byte))
+            return false;
+    }
+    return true;
+}
+
+constexpr std::uint64_t highBits = 0x8080808080808080u;
+constexpr std::uint64_t lowBits = 0x7F7F7F7F7F7F7F7Fu;
+
+// The line feeds among eight bytes of ASCII: the bytes that XOR with '\n'
+// to zero, each found by its high bit, exactly.
+int lineFeedsIn(std::uint64_t eight)
+{
+    const std::uint64_t differences = eight ^ 0x0A0A0A0A0A0A0A0Au;
+    const std::uint64_t zeros = ~(((differences & lowBits) + lowBits) | differences | lowBits);
+    // At most one bit a byte, the top one: their sum lands in the top byte.
+    return int(((zeros >> 7) * 0x0101010101010101u) >> 56);
+}
+
 } // namespace
+
+struct DecodingConverter::ByteTable
+{
+    std::array<ByteCharacter, 256> characters;
+    bool keepsAscii;
+};
 
 bool isKnownEncoding(const QByteArray &name)
 {
@@ -285,6 +368,8 @@ bool DecodingConverter::startDecoding(QTextCodec *codec, int skipped)
     // Qt gives the C1 control of a byte that has no character in a Windows
     // code page, and nobody writes C1 controls in text.
     rejectsControls = !isUtf16(codec);
+    if (const auto characters = readByteCharacters(codec, rejectsControls))
+        byteTable = std::make_unique<ByteTable>(ByteTable{ *characters, keepsAscii(*characters) });
     // Players that guess a subtitle's encoding take a mark as the answer.
     if (rule == EncodingRule::Subtitle && outputCodec == nullptr && rejectsControls)
         outputMark = utf8Mark;
@@ -297,6 +382,8 @@ bool DecodingConverter::decode(const char *data, int size, bool isLast, QByteArr
         QByteArray bytes = QByteArray::fromRawData(data, size);
         return pass(bytes, isLast, out);
     }
+    if (byteTable)
+        return decodeByTable(data, size, decodedBytes) && pass(decodedBytes, isLast, out);
     QString text = pendingHighSurrogate + decoder->toUnicode(data, size);
     pendingHighSurrogate.clear();
     if (!isLast && !text.isEmpty() && text.at(text.size() - 1).isHighSurrogate()) {
@@ -306,20 +393,57 @@ bool DecodingConverter::decode(const char *data, int size, bool isLast, QByteArr
     qint64 line = decodedLines;
     for (const QChar character : qAsConst(text)) {
         const ushort code = character.unicode();
-        if (code == 0xFFFD || (rejectsControls && code >= 0x80 && code <= 0x9F)) {
-            failed = true;
-            return fail(line, 0, tr("not valid %1").arg(QString::fromLatin1(inputCodec->name())));
-        }
+        if (isRefused(code, rejectsControls))
+            return failDecoding(line);
         if (code == '\n')
             ++line;
     }
-    if (isLast && decoder->needsMoreData()) {
-        failed = true;
-        return fail(line, 0, tr("not valid %1").arg(QString::fromLatin1(inputCodec->name())));
-    }
+    if (isLast && decoder->needsMoreData())
+        return failDecoding(line);
     decodedLines = line;
     QByteArray bytes = text.toUtf8();
     return pass(bytes, isLast, out);
+}
+
+// Each byte's UTF-8 written in one copy of four bytes, of which its length
+// stays; a byte's character takes three at most. Where the table keeps
+// ASCII as it is, eight bytes of ASCII go as they are, their line feeds
+// counted at once.
+bool DecodingConverter::decodeByTable(const char *data, int size, QByteArray &decoded)
+{
+    decoded.resize(3 * size + 1);
+    char *const start = decoded.data();
+    char *to = start;
+    qint64 line = decodedLines;
+    for (int i = 0; i < size; ++i) {
+        if (byteTable->keepsAscii) {
+            for (std::uint64_t eight; i + 8 <= size; i += 8, to += 8) {
+                std::memcpy(&eight, data + i, sizeof eight);
+                if ((eight & highBits) != 0)
+                    break;
+                std::memcpy(to, &eight, sizeof eight);
+                line += lineFeedsIn(eight);
+            }
+            if (i == size)
+                break;
+        }
+        const ByteCharacter &character = byteTable->characters[static_cast<unsigned char>(data[i])];
+        if (character.length == 0)
+            return failDecoding(line);
+        std::memcpy(to, character.bytes, sizeof character.bytes);
+        if (character.bytes[0] == '\n' && character.length == 1)
+            ++line;
+        to += character.length;
+    }
+    decoded.resize(int(to - start));
+    decodedLines = line;
+    return true;
+}
+
+bool DecodingConverter::failDecoding(qint64 line)
+{
+    failed = true;
+    return fail(line, 0, tr("not valid %1").arg(QString::fromLatin1(inputCodec->name())));
 }
 
 // Into the document's converter, its declaration first made to say UTF-8:

@@ -71,6 +71,8 @@ private:
     bool detect();
     bool startDecoding(QTextCodec *codec, int skipped);
     bool decode(const char *data, int size, bool isLast, QByteArray &out);
+    bool decodeByTable(const char *data, int size, QByteArray &decoded);
+    bool failDecoding(qint64 line);
     bool pass(QByteArray &bytes, bool isLast, QByteArray &out);
     bool encode(const QByteArray &converted, bool isLast, QByteArray &out);
     bool encodeText(const QString &text, QByteArray &out);
@@ -91,6 +93,14 @@ private:
     QTextCodec *inputCodec = nullptr;
     std::unique_ptr<QTextDecoder> decoder;
     bool rejectsControls = false;
+    // For an encoding of a character a byte, each byte's UTF-8, read once
+    // from the decoder, which then decodes nothing: it takes three passes
+    // over the text (its own, the check of what it gave, and UTF-8) where
+    // the table takes one.
+    struct ByteTable;
+    std::unique_ptr<ByteTable> byteTable;
+    // What the table decoded, in room kept from block to block.
+    QByteArray decodedBytes;
     qint64 decodedLines = 1;
     QString pendingHighSurrogate;
     // The output's encoding, when it is not UTF-8, with what comes before it.

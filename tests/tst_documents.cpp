@@ -60,6 +60,8 @@ private slots:
     void convertsLongPageInWindows();
     void decodesDocuments_data();
     void decodesDocuments();
+    void decodesEveryByteAsQtDoes_data();
+    void decodesEveryByteAsQtDoes();
     void decodedPageKeepsItsTree();
     void decodedCataloguePassesMsgfmt();
 };
@@ -1351,6 +1353,63 @@ void TestDocuments::decodesDocuments()
         if (convertDecoded(format, direction, keepsLatin, input, ends, &ok) != expected || !ok)
             QFAIL(qPrintable(QStringLiteral("round %1").arg(round)));
     }
+}
+
+void TestDocuments::decodesEveryByteAsQtDoes_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+
+    for (const char *name : { "windows-1250", "windows-1251", "ISO-8859-2", "ISO-8859-5", "KOI8-R",
+                              "IBM866", "IBM037" })
+        QTest::newRow(name) << QByteArray(name);
+}
+
+// Every byte with a character in a code page of a character a byte, amid
+// runs of ASCII and line feeds of every length, decodes as Qt's decoder
+// decodes it (EBCDIC's IBM037 moves ASCII, and so is decoded a byte at a
+// time); a byte with none fails on its line.
+void TestDocuments::decodesEveryByteAsQtDoes()
+{
+    QFETCH(QByteArray, encoding);
+    QTextCodec *const codec = QTextCodec::codecForName(encoding);
+    if (codec == nullptr)
+        QSKIP("Qt does not know this encoding");
+    QByteArray refused;
+    for (int byte = 0; byte < 256; ++byte) {
+        const ushort code = codec->toUnicode(QByteArray(1, char(byte))).at(0).unicode();
+        if (code == 0xFFFD || (code >= 0x80 && code <= 0x9F))
+            refused += char(byte);
+    }
+    QByteArray filler("nj\nLjubav");
+    for (const char byte : qAsConst(refused))
+        filler.replace(byte, "");
+    QByteArray input;
+    QRandomGenerator random(5);
+    for (int byte = 0; byte < 256; ++byte) {
+        if (!refused.contains(char(byte)))
+            input += filler.left(random.bounded(filler.size() + 1)) + char(byte);
+    }
+    const auto plain = Documents::createConverter(Format::Text, Direction::LatinToCyrillic, true);
+    QByteArray expected;
+    QVERIFY(plain->feed(codec->toUnicode(input).toUtf8(), expected) && plain->finish(expected));
+    const Documents::Encodings encodings{ encoding, {} };
+    for (const int blockSize : { 1, 7, int(input.size()) }) {
+        const auto decoding = Documents::createDecodingConverter(
+            Format::Text, Direction::LatinToCyrillic, true, false, encodings);
+        QByteArray out;
+        bool ok = true;
+        for (int start = 0; ok && start < input.size(); start += blockSize)
+            ok = decoding->feed(input.mid(start, blockSize), out);
+        QVERIFY(ok && decoding->finish(out));
+        QVERIFY2(out == expected, qPrintable(QStringLiteral("blocks of %1").arg(blockSize)));
+    }
+    if (refused.isEmpty())
+        return;
+    const auto decoding = Documents::createDecodingConverter(
+        Format::Text, Direction::LatinToCyrillic, true, false, encodings);
+    QByteArray out;
+    QVERIFY(!(decoding->feed(input + refused.left(1), out) && decoding->finish(out)));
+    QCOMPARE(decoding->error().line, qint64(codec->toUnicode(input).count(QLatin1Char('\n')) + 1));
 }
 
 // The page decoded from Windows-1250 has the tree of the page written in
