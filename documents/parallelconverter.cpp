@@ -50,12 +50,13 @@ ParallelConverter::~ParallelConverter()
 }
 
 // A blank line leaves the state of a catalogue's and a subtitle file's
-// converter as at the start, and a line break a text's; other formats'
-// elements and sections run across them.
+// converter as at the start, and a line break a text's and a MicroDVD
+// file's, whose lines are each their own; other formats' elements and
+// sections run across them.
 bool ParallelConverter::canCut(Format format, bool keepsLatin)
 {
     return format == Format::Po || format == Format::Srt || format == Format::Vtt
-        || (format == Format::Text && keepsLatin);
+        || format == Format::Sub || (format == Format::Text && keepsLatin);
 }
 
 bool ParallelConverter::feed(const char *data, int size, QByteArray &out)
@@ -115,12 +116,14 @@ int ParallelConverter::findCut(int from)
 }
 
 // After "\n\n" or "\n\r\n"; in text, after a line that the rules
-// around it do not read past.
+// around it do not read past; in MicroDVD, after any line.
 bool ParallelConverter::isCutAt(int at) const
 {
     const char *const bytes = pending.constData();
     if (format == Format::Text)
         return TextConverter::convertsApartAt(bytes, at);
+    if (format == Format::Sub)
+        return true;
     return (at >= 2 && bytes[at - 2] == '\n')
         || (at >= 3 && bytes[at - 2] == '\r' && bytes[at - 3] == '\n');
 }

@@ -23,7 +23,7 @@ namespace Documents {
 
 // A long document converted on several threads. It is cut where its
 // format's converter is as at a document's start (after a blank line, in
-// text after a line break) into pieces that a converter each converts on
+// text and MicroDVD after a line break) into pieces that a converter each converts on
 // its own; their conversions come out in order, byte for byte what one
 // converter gives, and the first piece that fails fails the document where
 // one converter would, line and all. A document of one piece is converted

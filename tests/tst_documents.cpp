@@ -922,6 +922,8 @@ void TestDocuments::convertsAlikeInPieces_data()
                                                << "\xEF\xBB\xBF"
             + QByteArray("msgid \"a\"\r\nmsgstr \"Ljubav <b>nj</b>\"\r\n\r\n").repeated(30);
     QTest::newRow("srt") << Format::Srt << fixture(QStringLiteral("film.sr-Latn.srt")).repeated(3);
+    QTest::newRow("sub: the frame rate on the first line only")
+        << Format::Sub << fixture(QStringLiteral("film.sr-Latn.sub")).repeated(3);
     QTest::newRow("vtt: header, kept blocks, lang spans") << Format::Vtt
                                                           << "WEBVTT\nLanguage: sr-Latn\n\n"
             + QByteArray("NOTE ja\nnj\n\nSTYLE\n::cue { color: lj }\n\n00:01.000 --> 00:02.000\n"
