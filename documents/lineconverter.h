@@ -18,10 +18,10 @@ public:
     bool finish(QByteArray &out) final;
 
     // The lines to come are those after the first `lineCount` of a
-    // document, the last of them blank: a piece of it converted on its own,
-    // which counts its lines from there and starts with no byte order mark.
-    // A format whose state a blank line leaves otherwise than at a
-    // document's start sets it here.
+    // document, cut where its format starts afresh (for most, after a blank
+    // line): a piece of it converted on its own, which counts its lines from
+    // there and starts with no byte order mark. A format whose state there
+    // is not that of a document's start sets it here.
     virtual void continueAfter(qint64 lineCount);
 
 protected:

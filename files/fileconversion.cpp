@@ -30,8 +30,8 @@
 namespace {
 
 constexpr int blockSize = 1 << 20;
-// The threads that convert a long document in pieces: beyond eight the
-// reads and writes set the pace.
+// The threads that convert a long document in pieces: eight bring the
+// formats measured to about the pace of the reads and writes.
 constexpr int maxConversionThreads = 8;
 
 int conversionThreads()
