@@ -53,10 +53,11 @@ struct StepMasks
 };
 
 // Whether an entry of a list may start with the word at `word`, by its
-// first two bytes and the bit of the word, as WordList::mayMatchAt() tells
-// it for the loop. A word that the limit cuts may read as another: it
-// matters only where the limit is the text's end, and the word whole, as
-// plain text ends before the last chunk that the limit cuts otherwise.
+// first two bytes and the bit of the word, the first tests of
+// WordList::mayMatchAt(), which the loop then makes. A word that the limit
+// cuts may read as another: it matters only where the limit is the text's
+// end, and the word whole, as plain text ends before the last chunk that
+// the limit cuts otherwise.
 bool mayStartListEntry(const unsigned char *word, const unsigned char *limitAt,
                        const PlainLookSets &sets)
 {

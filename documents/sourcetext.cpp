@@ -94,6 +94,23 @@ bool isQuoted(const QByteArray &text)
         || (first == '[' && last == ']');
 }
 
+// Whether `accept` takes one of the places of the word in the text, each
+// given by its start and end. The standard search goes from one place of
+// the word's first byte to the next with memchr, which most words of a
+// translation, absent from its source, pass through at once.
+template<typename Accept>
+bool hasOccurrence(const QByteArray &text, const QByteArray &word, Accept accept)
+{
+    const std::string_view haystack(text.constData(), std::size_t(text.size()));
+    const std::string_view needle(word.constData(), std::size_t(word.size()));
+    for (std::size_t at = haystack.find(needle); at != std::string_view::npos;
+         at = haystack.find(needle, at + 1)) {
+        if (accept(int(at), int(at + needle.size())))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QByteArray tagName(const char *tag, int size)
@@ -148,39 +165,24 @@ bool SourceText::findWord(const QByteArray &word) const
     // has nothing to run into on that side.
     const bool opensWord = isWordCharacterAt(word, 0);
     const bool closesWord = isWordCharacterBefore(word, word.size());
-    // The standard search goes from one place of the word's first byte to
-    // the next with memchr, which most words of a translation, absent from
-    // its source, pass through at once.
-    const std::string_view haystack(text.constData(), std::size_t(text.size()));
-    const std::string_view needle(word.constData(), std::size_t(word.size()));
-    for (std::size_t at = haystack.find(needle); at != std::string_view::npos;
-         at = haystack.find(needle, at + 1)) {
-        if (!(opensWord && isWordCharacterBefore(text, int(at)))
-            && !(closesWord && isWordCharacterAt(text, int(at) + word.size())))
-            return true;
-    }
-    return false;
+    return hasOccurrence(text, word, [&](int at, int end) {
+        return !(opensWord && isWordCharacterBefore(text, at))
+            && !(closesWord && isWordCharacterAt(text, end));
+    });
 }
 
 bool SourceText::containsListItem(const QByteArray &word) const
 {
-    const std::string_view haystack(text.constData(), std::size_t(text.size()));
-    const std::string_view needle(word.constData(), std::size_t(word.size()));
-    if (needle.empty())
+    if (word.isEmpty())
         return false;
-    for (std::size_t at = haystack.find(needle); at != std::string_view::npos;
-         at = haystack.find(needle, at + 1)) {
-        const std::size_t end = at + needle.size();
+    return hasOccurrence(text, word, [&](int at, int end) {
         // A comma of prose, a space after it, parts no list.
-        const bool commaBefore
-            = at > 1 && haystack[at - 1] == ',' && !isAsciiSpace(haystack[at - 2]);
+        const bool commaBefore = at > 1 && text.at(at - 1) == ',' && !isAsciiSpace(text.at(at - 2));
         const bool commaAfter
-            = end + 1 < haystack.size() && haystack[end] == ',' && !isAsciiSpace(haystack[end + 1]);
-        if ((commaBefore || commaAfter) && !isWordCharacterBefore(text, int(at))
-            && !isWordCharacterAt(text, int(end)))
-            return true;
-    }
-    return false;
+            = end + 1 < text.size() && text.at(end) == ',' && !isAsciiSpace(text.at(end + 1));
+        return (commaBefore || commaAfter) && !isWordCharacterBefore(text, at)
+            && !isWordCharacterAt(text, end);
+    });
 }
 
 bool SourceText::isQuotedValue(const char *escaped, int size) const

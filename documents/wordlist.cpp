@@ -151,20 +151,12 @@ bool WordList::mayStartAt(const char *data, int size, int at) const
 
 bool WordList::mayMatchAt(const char *data, int size, int at) const
 {
-    return firstWordAt(data, size, at) > 0;
+    return entriesAt(data, size, at) != nullptr;
 }
 
 std::size_t WordList::firstWordBit(const char *data, int size, int at)
 {
     return hashBit(readWord(data, size, at).hash);
-}
-
-int WordList::firstWordAt(const char *data, int size, int at) const
-{
-    if (at >= size || !mayStartAt(data, size, at))
-        return 0;
-    const Word word = readWord(data, size, at);
-    return word.length > 0 && firstWordHashes.test(hashBit(word.hash)) ? word.length : 0;
 }
 
 const std::vector<QByteArray> *WordList::entriesAt(const char *data, int size, int at) const

@@ -36,7 +36,8 @@ public:
     bool mayStartAt(const char *data, int size, int at) const;
     // Whether an entry may start at `at`, by its first two bytes and the
     // hash of its first word; when it says no, matchAt() finds nothing
-    // there, at the cost of reading the word once.
+    // there, at the cost of reading the word once and, where its bit is
+    // set, one look into the entries.
     bool mayMatchAt(const char *data, int size, int at) const;
     // The set of the bits of the entries' first words, by firstWordBit().
     const std::bitset<65536> &firstWordBits() const { return firstWordHashes; }
@@ -53,8 +54,6 @@ public:
     int matchAt(const char *data, int size, int at) const;
 
 private:
-    // The length of the word at `at` if an entry may start with it, or 0.
-    int firstWordAt(const char *data, int size, int at) const;
     // The entries whose first word's hash is that of the word at `at`, or
     // none: looked up by the hash that reading the word gives, with nothing
     // copied or hashed again.
