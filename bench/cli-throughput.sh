@@ -19,7 +19,7 @@
 # on the prose or on the lines of REAL-TEXT, laid out as each format
 # (Markdown and LaTeX among them), srt and html in Windows-1250 against
 # their UTF-8 figures, and text -k with lists of 1,000 kept words against
-# text -k.
+# text -k, in wall time and in processor time.
 set -euo pipefail
 cli=$(realpath "$1")
 work=${2:-/dev/shm/slovoplet-bench}
@@ -68,6 +68,17 @@ into() { local out=$1; shift; "$@" >"$out"; }
 best() { # COMMAND...: the shortest wall time of three runs
     local a b c
     a=$(seconds "$@") b=$(seconds "$@") c=$(seconds "$@")
+    printf '%s\n%s\n%s\n' "$a" "$b" "$c" | sort -n | head -n 1
+}
+processor_seconds() { # OUT COMMAND...: runs it into OUT and prints its user and system time
+    local out=$1
+    shift
+    /usr/bin/time -f '%U %S' -o "$work/processor" "$@" >"$out"
+    awk '{ printf "%.3f\n", $1 + $2 }' "$work/processor"
+}
+best_processor() { # OUT COMMAND...: the least processor time of three runs
+    local a b c
+    a=$(processor_seconds "$@") b=$(processor_seconds "$@") c=$(processor_seconds "$@")
     printf '%s\n%s\n%s\n' "$a" "$b" "$c" | sort -n | head -n 1
 }
 ratio() { awk -v a="$1" -v b="$2" -v s="${3:-1}" 'BEGIN { printf "%.2f\n", a * s / b }'; }
@@ -216,6 +227,13 @@ met=$(best into "$work/out.format" "$cli" -k -w "$work/words.txt" "$lines")
 unmet=$(best into "$work/out.format" "$cli" -k -w "$work/unmet-words.txt" "$lines")
 echo "text -k with 1,000 kept words met often / text -k: $(ratio "$met" "$without")"
 echo "text -k with 1,000 kept words never met / text -k: $(ratio "$unmet" "$without")"
+# The pieces on several threads hide part of a list's cost in the time
+# above; the processor time is all of it.
+without=$(best_processor "$work/out.plain" "$cli" -k "$lines")
+met=$(best_processor "$work/out.format" "$cli" -k -w "$work/words.txt" "$lines")
+unmet=$(best_processor "$work/out.format" "$cli" -k -w "$work/unmet-words.txt" "$lines")
+echo "processor time: text -k with 1,000 kept words met often / text -k: $(ratio "$met" "$without")"
+echo "processor time: text -k with 1,000 kept words never met / text -k: $(ratio "$unmet" "$without")"
 peak_po() { # BYTES: peak memory in KiB of a catalogue of that size through a pipe
     local count=$(($1 / $(stat -c %s "$work/lines.po") + 1))
     for ((i = 0; i < count; i++)); do cat "$work/lines.po"; done |
