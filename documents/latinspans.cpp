@@ -800,24 +800,30 @@ bool isCopiedItem(const Span &span, int from, int to)
         && span.source->containsListItem(utf8Part(span, from, to));
 }
 
-bool hasCopiedItem(const Span &span, int from, int to)
+// The first item of the list at `from` that isCopiedItem() takes, or `to`.
+int firstCopiedItem(const Span &span, int from, int to)
 {
     for (int item = from; item < to; item = itemEnd(span, item, to) + 1) {
         if (isCopiedItem(span, item, itemEnd(span, item, to)))
-            return true;
+            return item;
     }
-    return false;
+    return to;
 }
 
+// Each item is asked of the source once: those before the first copied one
+// are known to be the translator's words.
 void markWord(const Span &span, int from, int to)
 {
-    if (span.source == nullptr || itemEnd(span, from, to) == to || !hasCopiedItem(span, from, to)) {
+    const int firstCopied = span.source == nullptr || itemEnd(span, from, to) == to
+        ? to
+        : firstCopiedItem(span, from, to);
+    if (firstCopied == to) {
         markCompound(span, from, to);
         return;
     }
     for (int item = from; item < to; item = itemEnd(span, item, to) + 1) {
         const int end = itemEnd(span, item, to);
-        if (isCopiedItem(span, item, end))
+        if (item == firstCopied || (item > firstCopied && isCopiedItem(span, item, end)))
             span.keep(item, end);
         else
             markCompound(span, item, end);
