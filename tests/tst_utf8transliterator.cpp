@@ -145,9 +145,9 @@ void TestUtf8Transliterator::matchesReferenceOnRandomBytes()
     }
 }
 
-// A document's run converted at once, which goes through the vector kernel
-// from a copy with room after it when it is short, at each level, after
-// what the output already holds.
+// A document's run converted at once, at each level, after what the output
+// already holds: a short run, and the last bytes of a longer one, go
+// through the vector kernel from a copy with room after them.
 void TestUtf8Transliterator::convertsRunsWholeAtEveryLevel()
 {
     QRandomGenerator random(1012026);

@@ -168,6 +168,18 @@ Byte *convertShortRun(const Byte *data, int size, Byte *out)
     return out;
 }
 
+// The kernel's last bytes of a longer run, which it leaves where a key may
+// start, are a short run of their own: no key reaches back before its start.
+Byte *convertRun(const Byte *in, const Byte *end, Byte *out)
+{
+    if (end - in >= shortRun)
+        in = vectorKernels().utf8(in, end, out);
+    if (end - in < shortRun)
+        return convertShortRun(in, int(end - in), out);
+    convertBytes(in, end, true, out);
+    return out;
+}
+
 } // namespace
 
 void Utf8Transliterator::feed(const char *data, int size, QByteArray &out)
@@ -189,15 +201,9 @@ void Utf8Transliterator::convertWhole(const char *data, int size, QByteArray &ou
 {
     const int start = out.size();
     const Byte *const in = reinterpret_cast<const Byte *>(data);
-    const bool isShort = size < shortRun;
-    out.resize(start + outputRoom(isShort ? size + runPadding : size));
+    out.resize(start + outputRoom(size + runPadding));
     Byte *const outBegin = reinterpret_cast<Byte *>(out.data());
-    Byte *o = outBegin + start;
-    if (isShort)
-        o = convertShortRun(in, size, o);
-    else
-        convertBytes(in, in + size, true, o);
-    out.resize(int(o - outBegin));
+    out.resize(int(convertRun(in, in + size, outBegin + start) - outBegin));
 }
 
 } // namespace Transliteration
