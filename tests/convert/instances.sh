@@ -35,10 +35,28 @@ pids+=($!)
 "$convert" drugi.po &
 pids+=($!)
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Словоплет$' | head -n 1)
-[ -n "$window" ] || fail "no dialog appeared"
+# The dialogs on the screen, looked for until one is there. Windows come and
+# go as the instances start: one that closes while xdotool walks the window
+# tree, which X answers with BadWindow, ends that search, and the search is
+# made again.
+dialogs=
+look_for_dialogs() {
+    local deadline=$((SECONDS + 20)) found
+    dialogs=
+    until [ -n "$dialogs" ] || [ "$SECONDS" -ge "$deadline" ]; do
+        if found=$(xdotool search --onlyvisible --name '^Словоплет$' 2>/dev/null); then
+            dialogs=$found
+        else
+            sleep 0.1
+        fi
+    done
+}
+look_for_dialogs
+[ -n "$dialogs" ] || fail "no dialog appeared"
+window=$(head -n 1 <<<"$dialogs")
 import -window root "$outdir/dialog.png"
-windows=$(xdotool search --onlyvisible --name '^Словоплет$' | wc -l)
+look_for_dialogs
+windows=$(wc -l <<<"$dialogs")
 [ "$windows" = 1 ] || fail "$windows dialogs, not one"
 
 xdotool windowfocus --sync "$window" key ctrl+a ctrl+c
