@@ -23,6 +23,7 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+. "$(dirname "$0")/../xwindows.sh"
 
 printf 'Ljubav i d\xc5\xbeep.\n' > 'jedan dokument.txt'
 printf 'msgid "a"\nmsgstr "b\n' > drugi.po
@@ -35,27 +36,10 @@ pids+=($!)
 "$convert" drugi.po &
 pids+=($!)
 
-# The dialogs on the screen, looked for until one is there. Windows come and
-# go as the instances start: one that closes while xdotool walks the window
-# tree, which X answers with BadWindow, ends that search, and the search is
-# made again.
-dialogs=
-look_for_dialogs() {
-    local deadline=$((SECONDS + 20)) found
-    dialogs=
-    until [ -n "$dialogs" ] || [ "$SECONDS" -ge "$deadline" ]; do
-        if found=$(xdotool search --onlyvisible --name '^Словоплет$' 2>/dev/null); then
-            dialogs=$found
-        else
-            sleep 0.1
-        fi
-    done
-}
-look_for_dialogs
-[ -n "$dialogs" ] || fail "no dialog appeared"
+dialogs=$(find_windows 20 --onlyvisible --name '^Словоплет$') || fail "no dialog appeared"
 window=$(head -n 1 <<<"$dialogs")
 import -window root "$outdir/dialog.png"
-look_for_dialogs
+dialogs=$(find_windows 20 --onlyvisible --name '^Словоплет$') || fail "the dialog went away"
 windows=$(wc -l <<<"$dialogs")
 [ "$windows" = 1 ] || fail "$windows dialogs, not one"
 

@@ -26,23 +26,13 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+. "$(dirname "$0")/../xwindows.sh"
 
 nemo --no-desktop "$outdir/folder" > "$outdir/nemo.log" 2>&1 &
 nemo_pid=$!
 trap 'kill "$nemo_pid" 2>/dev/null || true' EXIT
-# Nemo's window, looked for until it is there: a window that closes while
-# xdotool walks the window tree, which X answers with BadWindow, ends that
-# search, and the search is made again.
-window=
-deadline=$((SECONDS + 60))
-until [ -n "$window" ] || [ "$SECONDS" -ge "$deadline" ]; do
-    if found=$(xdotool search --onlyvisible --pid "$nemo_pid" 2>/dev/null); then
-        window=$(head -n 1 <<<"$found")
-    else
-        sleep 0.25
-    fi
-done
-[ -n "$window" ] || fail "Nemo showed no window"
+found=$(find_windows 60 --onlyvisible --pid "$nemo_pid") || fail "Nemo showed no window"
+window=$(head -n 1 <<<"$found")
 
 visible_windows() {
     xdotool search --onlyvisible --pid "$nemo_pid" 2>/dev/null | wc -l
